@@ -1,0 +1,64 @@
+#include "engine/Runtime.h"
+
+#include "engine/base/Assets.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Global.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tween.h"
+
+namespace Engine {
+
+Runtime::Runtime(const Options& options) {
+    Application::ClearQuitRequest();
+    Application::SetDataFolder(options.dataFolder);
+    Assets::SetOverrides(options.assetOverrides);
+    Random::Seed(options.seed);
+}
+
+Runtime::~Runtime() {
+    World::Unload(true);
+    DestroyGlobals();
+}
+
+void Runtime::Start(const std::string& scene) {
+    const FailuresAreFatal fatal;
+    Scenes::LoadNow(scene);
+}
+
+void Runtime::Frame(double realSeconds) {
+    Time::Advance(realSeconds);
+    Scenes::Update();
+
+    Input::BeginFrame();
+
+    StepPhysics();
+
+    World::RunFrameHooks();
+    Guarded([] { EveryFrame().Emit(); });
+    Routines::ResumeDue();
+    Tween::UpdateAll();
+
+    World::RunLateHooks();
+    Routines::ResumeAtEndOfFrame();
+    World::FreeDestroyed();
+}
+
+void Runtime::SetFocus(bool focus) {
+    if (std::exchange(hasFocus, focus) == focus) return;
+    if (!focus) Input::CancelTouches();
+    World::RunFocusHooks(focus);
+}
+
+void Runtime::StepPhysics() {
+    for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FixedStep; unsteppedTime -= Time::FixedStep) {
+        World::RunPhysicsHooks();
+        Guarded([] { EveryPhysicsStep().Emit(); });
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+// One running game, from start to end, and its loop. Only one exists at a time. It needs no window: whoever owns it
+// feeds the input, calls Frame and draws.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Runtime {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        std::filesystem::path dataFolder;                   ///< Empty for the platform's own.
+        std::vector<std::filesystem::path> assetOverrides;  ///< Searched before the resource root.
+    };
+
+    explicit Runtime(const Options& options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    /// Loads and starts the first scene. Any failure in that is thrown, not logged.
+    void Start(const std::string& scene);
+
+    /// Everything of one frame but the drawing.
+    void Frame(double realSeconds);
+
+    /// Tells the components, when it is a change. The game starts with focus.
+    void SetFocus(bool focus);
+
+private:
+    void StepPhysics();
+
+    double unsteppedTime = 0;
+    bool hasFocus = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+// The game's read-only files, by their path under the resource root.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Data.h"
+
+namespace Engine::Assets {
+
+/// share/flumbrix beside the program's folder. It holds assets/ and baked/, which together are the resource root.
+std::filesystem::path ShareFolder();
+
+/// Folders that are searched before the resource root, in order. Tests put their fixtures there.
+void SetOverrides(std::vector<std::filesystem::path> folders);
+
+/// The file at `path`, which includes its extension.
+std::optional<std::filesystem::path> Find(const std::string& path);
+/// Like Find, but a missing file is a ContentError.
+std::filesystem::path Require(const std::string& path);
+
+/// The names of the files with that extension in a folder and below: sorted, relative to it, without the extension.
+std::vector<std::string> List(const std::string& folder, const std::string& extension = ".json");
+
+/// Whether there is a JSON file at `path`, which has no extension.
+bool Exists(const std::string& path);
+
+/// The JSON file at `path`, read once. An object with "extends": "Other" stands for that file with the object merged
+/// over it, member by member; null removes a member. Such names start at the first folder of `path`.
+Data Load(const std::string& path);
+
+}  // namespace Engine::Assets

@@ -1,0 +1,119 @@
+#include "engine/base/Data.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Errors.h"
+
+namespace Engine {
+
+using Json = nlohmann::ordered_json;
+
+struct Data::File {
+    std::shared_ptr<const Json> document;
+    std::string source;
+};
+
+static std::optional<std::string> PlaceOf(const Json* wanted, const Json& node) {
+    if (wanted == &node) return "";
+    if (!node.is_structured()) return {};
+    for (const auto& [key, child] : node.items()) {
+        if (const auto rest = PlaceOf(wanted, child)) return '/' + key + *rest;
+    }
+    return {};
+}
+
+Data::Data(std::shared_ptr<const Json> document, std::string source)
+    : file(std::make_shared<File>(File{std::move(document), std::move(source)})), value(file->document.get()) {}
+
+Data Data::Parse(std::string_view text, std::string source) {
+    try {
+        return Data(std::make_shared<const Json>(Json::parse(text)), source);
+    } catch (const Json::exception& error) {
+        throw ContentError(fmt::format("{}: {}", source, error.what()));
+    }
+}
+
+bool Data::IsNull() const {
+    return value->is_null();
+}
+bool Data::IsNumber() const {
+    return value->is_number();
+}
+bool Data::IsString() const {
+    return value->is_string();
+}
+bool Data::IsArray() const {
+    return value->is_array();
+}
+bool Data::IsObject() const {
+    return value->is_object();
+}
+
+bool Data::Bool() const {
+    if (!value->is_boolean()) Fail("expected true or false");
+    return value->get<bool>();
+}
+
+float Data::Float() const {
+    if (!IsNumber()) Fail("expected a number");
+    return value->get<float>();
+}
+
+std::int64_t Data::Integer() const {
+    if (!IsNumber()) Fail("expected a number");
+    const double number = value->get<double>();
+    const bool isExact =
+        value->is_number_unsigned() ? value->get<std::uint64_t>() <= INT64_MAX : value->is_number_integer();
+    if (!isExact && (number != std::trunc(number) || std::abs(number) >= 0x1p63)) Fail("expected a whole number");
+    return value->get<std::int64_t>();
+}
+
+const std::string& Data::String() const {
+    if (!IsString()) Fail("expected a text");
+    return value->get_ref<const std::string&>();
+}
+
+std::vector<Data> Data::Items() const {
+    if (!IsArray()) Fail("expected an array");
+    std::vector<Data> items;
+    items.reserve(value->size());
+    for (const auto& item : *value) items.push_back(View(item));
+    return items;
+}
+
+std::vector<std::pair<std::string_view, Data>> Data::Members() const {
+    if (!IsObject()) Fail("expected an object");
+    std::vector<std::pair<std::string_view, Data>> members;
+    members.reserve(value->size());
+    for (const auto& [key, member] : value->get_ref<const Json::object_t&>()) members.emplace_back(key, View(member));
+    return members;
+}
+
+std::optional<Data> Data::Find(std::string_view name) const {
+    if (!IsObject()) Fail("expected an object");
+    for (const auto& [key, member] : value->get_ref<const Json::object_t&>()) {
+        if (key == name) return View(member);
+    }
+    return {};
+}
+
+Data Data::operator[](std::string_view name) const {
+    if (auto member = Find(name)) return *member;
+    Fail(fmt::format("\"{}\" is missing", name));
+}
+
+void Data::Fail(std::string_view problem) const {
+    const auto place = PlaceOf(value, *file->document).value_or("");
+    throw ContentError(fmt::format("{} at {}: {}", file->source, place.empty() ? "/" : place, problem));
+}
+
+Data Data::View(const Json& part) const {
+    Data view = *this;
+    view.value = &part;
+    return view;
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+// Facts about the device and the application, and the few things the game asks of them.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/base/Names.h"
+
+namespace Engine {
+
+NAMED_ENUM(DeviceType, Unknown, Handheld, Console, Desktop)
+
+namespace Device {
+
+std::string Model();
+std::string OperatingSystem();
+DeviceType Type();
+
+/// In pixels.
+Vec2 ScreenSize();
+void SetScreenSize(Vec2 pixels);
+void KeepScreenAwake();
+
+/// The ways up that the screen may turn to.
+struct AutoRotation {
+    bool portrait = false;
+    bool portraitUpsideDown = false;
+    bool landscapeLeft = true;
+    bool landscapeRight = true;
+};
+AutoRotation& AllowedRotations();
+
+}  // namespace Device
+
+namespace Application {
+
+std::string Identifier();
+std::string Version();
+bool IsDevelopmentBuild();
+
+/// Where the save and other writable files live.
+const std::filesystem::path& DataFolder();
+/// An empty path chooses the platform's own folder for this game.
+void SetDataFolder(std::filesystem::path folder);
+
+/// Hands the address to the platform; a failure is logged.
+void OpenUrl(const std::string& url);
+/// Takes the platform's place in OpenUrl, for a game that runs without a window.
+void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+/// Asks the game to end after this frame. Safe from any thread.
+void Quit();
+bool IsQuitRequested();
+void ClearQuitRequest();
+
+}  // namespace Application
+}  // namespace Engine

@@ -1,0 +1,4 @@
+#include "support/EngineTest.h"
+TEST_F(EngineTest, Starts) {
+    Step();
+}
