@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Global.h"
@@ -32,6 +33,7 @@ void Runtime::Start(const std::string& scene) {
 
 void Runtime::Frame(double realSeconds) {
     Time::Advance(realSeconds);
+    Global<Audio>().Advance(realSeconds);
     Scenes::Update();
 
     Input::BeginFrame();
