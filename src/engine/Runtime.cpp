@@ -11,6 +11,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Pointer.h"
 
 namespace Engine {
 
@@ -37,6 +39,7 @@ void Runtime::Frame(double realSeconds) {
     Scenes::Update();
 
     Input::BeginFrame();
+    Pointer::Dispatch();
 
     StepPhysics();
 
@@ -48,6 +51,7 @@ void Runtime::Frame(double realSeconds) {
     World::RunLateHooks();
     Routines::ResumeAtEndOfFrame();
     World::FreeDestroyed();
+    Canvas::LayOutAll();
 }
 
 void Runtime::SetFocus(bool focus) {
