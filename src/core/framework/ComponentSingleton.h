@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/framework/Orrikel.h"
+#include "engine/scene/World.h"
+
+namespace Orrikel {
+
+/// The base of a component of which there is one; T is that component itself. It lives and dies with its scene unless
+/// it asks otherwise.
+template <class T>
+class ComponentSingleton : public Component {
+public:
+    /// The registered one, else the first active one, else a new one on an object named after the type.
+    static T& Instance() {
+        if (!Existing()) instance = World::Find<T>();
+        if (!Existing()) instance = &Object::Create(TypeName<T>()).template Add<T>();
+        return *instance;
+    }
+
+    /// The registered one, or null; for code that must not bring one into being, such as a scene's teardown.
+    static T* Existing() { return instance && !instance->IsDestroyed() ? instance.Get() : nullptr; }
+
+protected:
+    /// Registers this one, or destroys its whole object if another is registered. An override calls it first.
+    void OnCreated() override {
+        if (!Existing()) instance = static_cast<T*>(this);
+        if (Existing() != this) object->Destroy();
+    }
+
+private:
+    static inline Ref<T> instance;
+};
+
+}  // namespace Orrikel
