@@ -5,6 +5,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Global.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -64,7 +65,9 @@ void Runtime::StepPhysics() {
     for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FixedStep; unsteppedTime -= Time::FixedStep) {
         World::RunPhysicsHooks();
         Guarded([] { EveryPhysicsStep().Emit(); });
+        Physics::Step();
     }
+    Physics::Interpolate(float(unsteppedTime / Time::FixedStep));
 }
 
 }  // namespace Engine
