@@ -2,11 +2,11 @@
 // units from the centre of the screen.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/graphics/Drawable.h"
 
 namespace Engine {
 
-class Canvas : public Component {
+class Canvas : public Component, public DrawsOwnTree {
 public:
     /// The least area. A screen of another shape shows more, never less.
     static constexpr Vec2 LeastSize{1280, 720};
@@ -38,9 +38,10 @@ public:
 };
 
 /// Fades an element and its children. However faint, they take taps as before.
-class AlphaGroup : public Component {
+class AlphaGroup : public Component, public Fadeable {
 public:
     void Describe(Fields& fields) override;
+    void SetAlpha(float value) override { alpha = value; }
 
     float alpha = 1;
 };
