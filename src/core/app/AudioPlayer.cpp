@@ -1,5 +1,6 @@
 #include "core/app/AudioPlayer.h"
 
+#include "core/progression/Settings.h"
 #include "engine/audio/Audio.h"
 
 namespace Orrikel::Vrom {
@@ -13,6 +14,11 @@ constexpr float FadeOutSeconds = 0.25f;
 
 void AudioPlayer::Describe(Fields& fields) {
     fields.Add(NAMED(enableLog));
+}
+
+void AudioPlayer::Initialize(Settings& settings) {
+    whileAlive += settings.bgm.Subscribe([this](bool isOn) { SetActiveBGM(isOn); });
+    whileAlive += settings.sfx.Subscribe([this](bool isOn) { SetActiveSFX(isOn); });
 }
 
 void AudioPlayer::SetActiveBGM(bool isActive) {

@@ -21,6 +21,9 @@ public:
     static T* Existing() { return instance && !instance->IsDestroyed() ? instance.Get() : nullptr; }
 
 protected:
+    /// Unlike Existing, also during the frame in which it is destroyed.
+    static Ref<T> Registered() { return instance; }
+
     /// Registers this one, or destroys its whole object if another is registered. An override calls it first.
     void OnCreated() override {
         if (!Existing()) instance = static_cast<T*>(this);

@@ -1,0 +1,60 @@
+#include "core/persistence/RecordJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/persistence/Mend.h"
+
+namespace Orrikel::Vrom::RecordJson {
+
+static float NearestFinite(float value) {
+    return std::isnan(value) ? 0 : std::clamp(value, -LargestFloat, LargestFloat);
+}
+
+Data Parse(std::string text, std::string source) {
+    // JSON has no such numbers. They become what Reader mends: null, or a number too large for a float.
+    constexpr std::string_view name = "\"value\":";
+    for (auto at = text.find(name); at != text.npos; at = text.find(name, at)) {
+        at += name.size();
+        char* end = nullptr;
+        const double number = std::strtod(&text[at], &end);
+        if (std::isfinite(number)) continue;
+        text.replace(at, end - &text[at], std::isnan(number) ? "null" : number > 0 ? "1e39" : "-1e39");
+    }
+    return Data::Parse(text, std::move(source));
+}
+
+std::string Writer::TextOf(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string Writer::TextOf(int value) {
+    return std::to_string(value);
+}
+
+std::string Writer::TextOf(std::int64_t value) {
+    return std::to_string(value);
+}
+
+std::string Writer::TextOf(float value) {
+    return fmt::format("{}", NearestFinite(value));
+}
+
+std::string Writer::TextOf(const std::string& value) {
+    return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Writer::Separate() {
+    if (text.back() != '{' && text.back() != '[') text += ',';
+}
+
+void Reader::Read(int& value) const {
+    using Limits = std::numeric_limits<int>;
+    value = int(Mended<std::int64_t>(place, data.Integer(), Limits::min(), Limits::max()));
+}
+
+void Reader::Read(float& value) const {
+    if (data.IsNull()) return Log::Error("Saved {} is not a number; using {}", place, value);
+    value = Mended(place, data.Float(), -LargestFloat, LargestFloat);
+}
+
+}  // namespace Orrikel::Vrom::RecordJson

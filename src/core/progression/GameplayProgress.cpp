@@ -1,0 +1,30 @@
+#include "core/progression/GameplayProgress.h"
+
+#include "core/config/Configurations.h"
+#include "core/persistence/Mend.h"
+
+namespace Orrikel::Vrom {
+
+GameplayProgress::GameplayProgress(GameplayProgressState& state)
+    : bestDistance(state.bestDistance),
+      bossHealth(state.bossHealth),
+      milestoneIdx(state.milestoneIdx),
+      bestDistancePos(state.bestDistancePos),
+      state(state),
+      castles(Configurations::GetArray<CastleConfig>()) {
+    Mend("castle index", state.castleIdx, 0, int(castles.size()) - 1);
+    Mend("milestone index", milestoneIdx, 0, int(ActiveCastle().milestones.size()) - 1);
+    Mend("boss health", bossHealth, GameplayProgressState::BossNotEngaged, std::max(ActiveCastle().BossHp(), 0.0f));
+    Mend("best distance", bestDistance, 0);
+}
+
+bool GameplayProgress::HasStormCastle() const {
+    return bossHealth.Value() < ActiveCastle().BossHp() && bossHealth.Value() != GameplayProgressState::BossNotEngaged;
+}
+
+void GameplayProgress::SetToNextCastle() {
+    state.InitializeValues();
+    if (!HasReachedEnd()) state.castleIdx.Set(state.castleIdx.Value() + 1);
+}
+
+}  // namespace Orrikel::Vrom

@@ -1,0 +1,60 @@
+#include "core/progression/LootboxGiver.h"
+
+#include "core/app/GameEvents.h"
+#include "core/app/Gates.h"
+#include "core/persistence/Mend.h"
+
+namespace Orrikel::Vrom {
+
+using namespace GlobalConstants::Lootbox;
+
+/// The end of the year 9999; up to there, no sum of a date and a cooldown overflows.
+constexpr std::int64_t LatestDate = 3'155'378'975'999'999'999;
+
+LootboxGiver::LootboxGiver(Lootbox& lootbox, LootboxGiverState& state) : lootbox(lootbox), state(state) {
+    Mend("airdrop time", state.lastAirdropOpenTime, 0, LatestDate);
+    Mend("carrier catch time", state.lastLootboxCarrierCatchTime, 0, LatestDate);
+    subscriptions += GameEvents::onHitLootboxE.Subscribe([this] { MarkLootboxCarrierCaught(); });
+}
+
+LootboxQueue LootboxGiver::OpenAirdrop(bool isWithAds) {
+    StartCooldown(false);
+    return OpenLootbox(isWithAds ? AirdropWithAdsCount : AirdropNormalCount);
+}
+
+LootboxQueue LootboxGiver::OpenTutorialAirdrop() {
+    StartCooldown(true);
+    return {lootbox.TutorialRewards()};
+}
+
+LootboxQueue LootboxGiver::OpenLootbox(int amount) {
+    LootboxQueue boxes;
+    for (int i = 0; i < amount; ++i) boxes.push_back(lootbox.Roll());
+    return boxes;
+}
+
+bool LootboxGiver::IsAirdropReady() const {
+    return (IsUseTutorialAirdropTime() ? TutorialAirdropTimeLeft() : AirdropTimeLeft()) <= Ticks::zero();
+}
+
+Ticks LootboxGiver::AirdropTimeLeft() const {
+    return AirdropCooldown - (Date::UtcNow() - LastAirdropOpenTime());
+}
+
+Ticks LootboxGiver::TutorialAirdropTimeLeft() const {
+    return TutorialAirdropCooldown - (Date::UtcNow() - LastAirdropOpenTime());
+}
+
+bool LootboxGiver::IsLootboxCarrierReady() const {
+    const bool hasVideo = IAdsGate::HasVideo();
+    return hasVideo && Date::UtcNow() - LastLootboxCarrierCatchTime() >= LootboxCarrierCooldown;
+}
+
+void LootboxGiver::StartCooldown(bool isTutorial) {
+    // The flag first: it is saved by the change of the time.
+    state.useTutorialAirdropTime = isTutorial;
+    SetLastAirdropOpenTime(Date::UtcNow());
+    airdropOpened.Emit();
+}
+
+}  // namespace Orrikel::Vrom

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+
+#include "core/progression/Lootbox.h"
+
+namespace Orrikel::Vrom {
+
+/// Opened boxes, in the order that they are to be shown.
+using LootboxQueue = std::deque<LootboxRewards>;
+
+/// Opens boxes, and keeps the cooldowns of the airdrop and of the enemy that carries one.
+class LootboxGiver {
+public:
+    LootboxGiver(Lootbox& lootbox, LootboxGiverState& state);
+
+    /// Starts the long cooldown.
+    LootboxQueue OpenAirdrop(bool isWithAds);
+    /// Starts the short one.
+    LootboxQueue OpenTutorialAirdrop();
+    LootboxQueue OpenLootbox(int amount);
+    Observable<>& OnAirdropOpen() { return airdropOpened; }
+
+    bool IsAirdropReady() const;
+    bool IsUseTutorialAirdropTime() const { return state.useTutorialAirdropTime; }
+    /// Of the long and of the short cooldown, whichever applies; negative once passed.
+    Ticks AirdropTimeLeft() const;
+    Ticks TutorialAirdropTimeLeft() const;
+
+    /// Needs a rewarded video too, since the box is given for one.
+    bool IsLootboxCarrierReady() const;
+    void MarkLootboxCarrierCaught() { SetLastLootboxCarrierCatchTime(Date::UtcNow()); }
+
+    Ticks LastAirdropOpenTime() const { return Ticks(state.lastAirdropOpenTime.Value()); }
+    void SetLastAirdropOpenTime(Ticks date) { state.lastAirdropOpenTime.Set(date.count()); }
+    Ticks LastLootboxCarrierCatchTime() const { return Ticks(state.lastLootboxCarrierCatchTime.Value()); }
+    void SetLastLootboxCarrierCatchTime(Ticks date) { state.lastLootboxCarrierCatchTime.Set(date.count()); }
+
+private:
+    void StartCooldown(bool isTutorial);
+
+    Lootbox& lootbox;
+    LootboxGiverState& state;
+    Subject<> airdropOpened;
+    Bag subscriptions;
+};
+
+}  // namespace Orrikel::Vrom

@@ -1,0 +1,57 @@
+#include "core/progression/Underpants.h"
+
+#include "core/app/Blackboard.h"
+#include "core/persistence/Mend.h"
+
+namespace Orrikel::Vrom {
+
+static bool CanAfford(float price) {
+    return price <= Blackboard::Inventory().coins.Value();
+}
+
+float UnderpantsModifier::Value() const {
+    const int reached = std::min(level.Value(), MaxLevel());
+    return reached > 0 ? config.values[reached - 1] : 0;
+}
+
+float UnderpantsModifier::UpgradePrice() const {
+    return level.Value() < MaxLevel() ? config.prices.at(level.Value()) : LargestFloat;
+}
+
+bool UnderpantsModifier::IsPurchasable() const {
+    return CanAfford(UpgradePrice());
+}
+
+void UnderpantsModifier::IncrementLevel() {
+    if (level.Value() < MaxLevel()) level.Set(level.Value() + 1);
+}
+
+Underpants::Underpants(const UnderpantsConfig& config, UnderpantsState& state) : Underpants(config, state, {}) {
+    for (const auto& row : config.modifiers) modifiers.emplace_back(row, state.modifierLevels.at(modifiers.size()));
+}
+
+Underpants::Underpants(const UnderpantsConfig& config, UnderpantsState& state,
+                       std::vector<UnderpantsModifier> modifiers)
+    : config(config), isUnlocked(state.isUnlocked), isBought(state.isBought), modifiers(std::move(modifiers)) {}
+
+bool Underpants::IsPurchasable() const {
+    return CanAfford(Price());
+}
+
+void Underpants::ResetModifiers() {
+    for (auto& modifier : modifiers) modifier.ResetLevel();
+}
+
+UnderpantsCollection::UnderpantsCollection(const std::vector<UnderpantsConfig>& configs,
+                                           UnderpantsCollectionState& state)
+    : state(state), activeIdx(state.underpantsIdx) {
+    for (const auto& config : configs) {
+        const auto& item = underpants.emplace_back(UnderpantsState::Construct(config.ID()));
+        for (auto& level : item->modifierLevels) Mend("upgrade level of " + config.ID(), level, 0);
+    }
+    underpants.at(0)->isUnlocked.Set(true);
+    underpants.at(0)->isBought.Set(true);
+    Mend("underpants index", activeIdx, 0, int(configs.size()) - 1);
+}
+
+}  // namespace Orrikel::Vrom

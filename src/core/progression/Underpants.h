@@ -1,0 +1,76 @@
+// What the hero wears: the items, their upgrades, and which one is equipped.
+#pragma once
+
+#include "core/config/UnderpantsConfig.h"
+#include "core/persistence/Records.h"
+
+namespace Orrikel::Vrom {
+
+/// One upgradable attribute of one item. A saved level above the maximum gives the last value and cannot be raised.
+class UnderpantsModifier {
+public:
+    UnderpantsModifier(const UnderpantsModifierConfig& config, ReactiveProperty<int>& level)
+        : config(config), level(level) {}
+
+    UnderpantsAttribute Attribute() const { return config.underpantsAttr; }
+    int MaxLevel() const { return int(config.values.size()); }
+    bool IsMaxed() const { return level.Value() == MaxLevel(); }
+    /// The bonus at the present level.
+    float Value() const;
+    /// The largest float when there is no further level.
+    float UpgradePrice() const;
+    bool IsPurchasable() const;
+
+    /// Spends nothing.
+    void IncrementLevel();
+    void ResetLevel() { level.Set(0); }
+
+    const UnderpantsModifierConfig& config;
+    ReactiveProperty<int>& level;
+};
+
+class Underpants {
+public:
+    Underpants(const UnderpantsConfig& config, UnderpantsState& state);
+    /// With ready-made modifiers, in attribute order.
+    Underpants(const UnderpantsConfig& config, UnderpantsState& state, std::vector<UnderpantsModifier> modifiers);
+
+    const std::string& ID() const { return config.ID(); }
+    const std::string& SkeletonSkin() const { return config.attribute.skeletonSkin; }
+    float Price() const { return config.Price(); }
+    bool IsPurchasable() const;
+
+    float GetModifierValue(UnderpantsAttribute attribute) const { return modifiers.at(int(attribute)).Value(); }
+    void ResetModifiers();
+
+    // With their upgrades.
+    float ThrowPower() const { return config.attribute.throwPwr + GetModifierValue(UnderpantsAttribute::throwPwr); }
+    float MaxSpeed() const { return config.attribute.maxSpd + GetModifierValue(UnderpantsAttribute::maxSpd); }
+    float SlowResistance() const {
+        return config.attribute.slowRes + GetModifierValue(UnderpantsAttribute::slowResist);
+    }
+    float WallResistance() const { return config.attribute.wallRes + GetModifierValue(UnderpantsAttribute::wallRes); }
+
+    float JumpPower() const { return config.attribute.jumpPwr; }
+    int JumpCharge() const { return config.attribute.jumpChrg; }
+    float JumpChargePoints() const { return config.attribute.jumpChrgPts; }
+    float JumpChargeRegen() const { return config.attribute.jumpChrgRegen; }
+    float CoinMultiplier() const { return config.attribute.coinMul; }
+
+    const UnderpantsConfig& config;
+    ReactiveProperty<bool>& isUnlocked;
+    ReactiveProperty<bool>& isBought;
+    std::vector<UnderpantsModifier> modifiers;  ///< By UnderpantsAttribute.
+};
+
+/// Loads and owns the record of every item. The first item is always owned.
+class UnderpantsCollection {
+public:
+    UnderpantsCollection(const std::vector<UnderpantsConfig>& configs, UnderpantsCollectionState& state);
+
+    UnderpantsCollectionState& state;
+    ReactiveProperty<int>& activeIdx;                          ///< Setting it equips that item.
+    std::vector<std::unique_ptr<UnderpantsState>> underpants;  ///< In table order.
+};
+
+}  // namespace Orrikel::Vrom

@@ -1,0 +1,157 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(sqlite3* connection)
+        : runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
+
+    bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+std::string UriOf(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char letter : file.string()) uri += fmt::format("%{:02x}", letter);
+    return uri;
+}
+
+}  // namespace
+
+/// A connection. Every failure throws DatabaseError; closing rolls an unfinished transaction back.
+class KeyValueStore::Database {
+public:
+    using Row = std::vector<std::string>;
+
+    Database(const std::string& uri, int flags) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(uri.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+        connection.reset(opened);
+        Check(result);
+    }
+
+    std::vector<Row> Run(const char* sql, const Row& parameters = {}) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr));
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+        for (int i = 0; const auto& text : parameters) {
+            Check(sqlite3_bind_text(prepared, ++i, text.data(), int(text.size()), SQLITE_STATIC));
+        }
+
+        std::vector<Row> rows;
+        while (Check(sqlite3_step(prepared)) == SQLITE_ROW) {
+            auto& row = rows.emplace_back();
+            for (int i = 0; i < sqlite3_column_count(prepared); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
+                row.emplace_back(text ? text : "", sqlite3_column_bytes(prepared, i));
+            }
+        }
+        return rows;
+    }
+
+    std::map<std::string, std::string> ReadRecords() {
+        std::map<std::string, std::string> records;
+        if (Run("SELECT 1 FROM sqlite_master WHERE name = 'records'").empty()) return records;
+        for (const auto& row : Run("SELECT key, value FROM records")) records[row[0]] = row[1];
+        return records;
+    }
+
+private:
+    int Check(int result) const {
+        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(connection.get());
+        return result;
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
+};
+
+KeyValueStore::KeyValueStore() : file(Application::DataFolder() / "save.db") {
+    try {
+        if (std::error_code unreachable; fs::exists(file, unreachable)) ReadFile();
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be read ({}); this game will not be saved", file.string(), error.what());
+        isFileOffLimits = true;
+    }
+}
+
+KeyValueStore::~KeyValueStore() {
+    if (hasWriteFailed) WritePending();
+}
+
+std::string KeyValueStore::Load(const std::string& key, const std::string& fallback) const {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
+
+void KeyValueStore::Save(const std::string& key, std::string value) {
+    values[key] = std::move(value);
+    pendingKeys.insert(key);
+    WritePending();
+}
+
+void KeyValueStore::DeleteAll() {
+    values.clear();
+    pendingKeys.clear();
+    isDeletePending = true;
+    WritePending();
+}
+
+void KeyValueStore::ReadFile() {
+    try {
+        values = Database(UriOf(file), SQLITE_OPEN_READWRITE).ReadRecords();
+    } catch (const DatabaseError& error) {
+        if (error.IsDamage()) {
+            Log::Error("{} is damaged ({}); it is moved aside and the game starts fresh", file.string(), error.what());
+            MoveFileAside();
+        } else if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN) {
+            // In a read-only folder there is no room for the side files that an ordinary read needs.
+            values = Database(UriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY).ReadRecords();
+        } else {
+            throw;
+        }
+    }
+}
+
+void KeyValueStore::MoveFileAside() {
+    auto aside = file.string() + ".damaged";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", file.string(), copy);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    }
+}
+
+void KeyValueStore::WritePending() {
+    if (isFileOffLimits) return;
+    try {
+        if (!database) {
+            fs::create_directories(file.parent_path());
+            database = std::make_unique<Database>(UriOf(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            database->Run("PRAGMA journal_mode = WAL");
+            database->Run("PRAGMA synchronous = NORMAL");
+            database->Run("CREATE TABLE IF NOT EXISTS records(key TEXT PRIMARY KEY, value TEXT)");
+        }
+        database->Run("BEGIN");
+        if (isDeletePending) database->Run("DELETE FROM records");
+        for (const auto& key : pendingKeys) database->Run("REPLACE INTO records VALUES (?, ?)", {key, values[key]});
+        database->Run("COMMIT");
+        pendingKeys.clear();
+        isDeletePending = hasWriteFailed = false;
+    } catch (const std::exception& error) {
+        database.reset();
+        if (std::exchange(hasWriteFailed, true)) return;
+        Log::Error("{} cannot be written ({}); the next save will try again", file.string(), error.what());
+    }
+}
+
+}  // namespace Engine
