@@ -59,7 +59,8 @@ struct Clip {
 
     /// Where in the clip one is after playing for `time`.
     float TimeAt(float time, bool loop) const;
-    /// The events met in playing on from `from`, included, to `to`, in order, over however many laps.
+    /// The events met in playing on from `from` to `to`, in order, over however many laps. One at `from` was met
+    /// before, unless that is the very start.
     std::vector<std::string> EventsBetween(float from, float to, bool loop) const;
 
     float duration = 0;

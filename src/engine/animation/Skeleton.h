@@ -34,7 +34,7 @@ private:
     std::shared_ptr<const SkeletonAnimation> animation;
     bool loop = false;
     float time = 0;
-    float delay = 0;
+    float delay = 0;  ///< While queued: the track time of the entry before at which this one takes over.
     Subject<const std::string&> events;
 };
 
@@ -74,8 +74,6 @@ private:
     struct Track {
         TrackHandle current;
         std::deque<TrackHandle> queue;
-        std::unique_ptr<SkeletonPose> fadingFrom;  ///< The whole pose at the moment of the last change.
-        float fade = 1;                            ///< From 0 at that change to 1.
     };
 
     /// The authored name of a skeleton file, and what it holds.
@@ -90,10 +88,11 @@ private:
     void OnDraw(Painter& painter, const Matrix& toScreen, Color tint) override;
 
     const SkeletonData& Content() const;
-    TrackHandle MakeEntry(int track, const std::string& name, bool loop);
+    TrackHandle MakeEntry(const std::string& name, bool loop) const;
     void Begin(int track, TrackHandle entry);
     void Advance(int track, float seconds);
-    const SkeletonPose& Pose();
+    void Play(int track, const TrackHandle& entry, float until);
+    void UpdatePose();
 
     File skeleton;
     std::string skin;
@@ -103,7 +102,10 @@ private:
 
     std::map<int, Track> tracks;
     std::unique_ptr<SkeletonPose> pose;
-    bool hasPlayed = false;  ///< Whether there is a pose worth fading from.
+    std::vector<Matrix> boneMatrices;
+    std::unique_ptr<SkeletonPose> fadingFrom;  ///< The pose at the last change, while the cross-fade lasts.
+    float fadeTime = 0;
+    bool hasMoved = false;  ///< Whether an animation has been seen, so that there is something to fade from.
 };
 
 }  // namespace Engine

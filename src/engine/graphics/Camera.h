@@ -7,6 +7,9 @@ namespace Engine {
 
 class Camera : public Component {
 public:
+    /// What the screen is cleared to where no camera says otherwise.
+    static constexpr Color Ink{0.169f, 0.09f, 0.22f};
+
     /// The camera enabled last, while it runs; or null.
     static Camera* Main();
 
@@ -25,7 +28,7 @@ public:
 
     Vec2 size{28, 15.75f};  ///< The least that is shown at zoom 1, in units. Other screen shapes show more.
     float zoom = 1;         ///< Multiplies the size: 1.5 shows half as much again.
-    Color background{0.169f, 0.09f, 0.22f};
+    Color background = Ink;
 
 private:
     void OnEnable() override;

@@ -36,7 +36,10 @@ public:
     bool additive = false;  ///< Adds its light to what is behind it.
 
 protected:
-    /// `tint` includes `color`.
+    /// This frame's length on the Timeline of its object or the nearest above; without one, in engine time.
+    float FrameTime() const;
+
+    /// Applies both `color` and `tint`.
     virtual void OnDraw(Painter& painter, const Matrix& toScreen, Color tint) = 0;
 };
 

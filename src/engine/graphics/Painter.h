@@ -3,6 +3,7 @@
 // or fully transparent is dropped.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/graphics/Sprite.h"

@@ -50,7 +50,7 @@ private:
     void OnDraw(Painter& painter, const Matrix& toScreen, Color tint) override;
 
     void Begin();
-    float FrameTime() const;
+    void Simulate(float seconds);
     void EmitFor(float seconds);
     void Emit(const Matrix& emitter, float age);
     void Move(Particle& particle, float seconds) const;

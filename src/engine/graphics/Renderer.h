@@ -31,11 +31,12 @@ private:
     using Uploaded = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
     struct Resident {
         Uploaded texture;
-        int revision;
+        std::size_t patches = 0;  ///< How many of the texture's it has.
     };
 
     void ReleaseUnused();
     SDL_Texture* Upload(const Texture& texture);
+    Uploaded Create(const Texture& texture);
     std::vector<std::uint8_t> GreyTexels(const Texture& texture);
     void Submit(const Painter::Batch& batch);
 

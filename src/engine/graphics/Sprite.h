@@ -9,6 +9,8 @@
 namespace Engine {
 
 inline constexpr float ArtPixelsPerUnit = 64;
+inline const Matrix ArtPixelsToUnits{{1 / ArtPixelsPerUnit, 0}, {0, 1 / ArtPixelsPerUnit}};
+inline const Matrix UnitsToArtPixels{{ArtPixelsPerUnit, 0}, {0, ArtPixelsPerUnit}};
 
 /// A handle that is cheap to copy and good until the Runtime ends. An empty one has no size and draws nothing.
 class Sprite {
@@ -30,10 +32,12 @@ public:
     Sprite() = default;
     /// By "<sheet>/<id>". An unknown name is a ContentError.
     explicit Sprite(const std::string& name);
+    /// A picture that is in no atlas; `frame` must outlive the handle.
+    explicit Sprite(const Frame& frame) : frame(&frame) {}
     /// Empty for an unknown name.
     static Sprite Find(const std::string& name);
 
-    explicit operator bool() const { return frame != &none; }
+    explicit operator bool() const { return frame->texture != nullptr; }
     bool operator==(const Sprite&) const = default;
 
     const std::string& Name() const { return frame->name; }

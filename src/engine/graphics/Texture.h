@@ -24,13 +24,18 @@ struct Texture : std::enable_shared_from_this<Texture> {
     /// The texture coordinates of a white texel, which lets plain colours share a draw call with it.
     std::optional<Vec2> white;
 
-    // The source is one of these three.
+    // The source is one of these three; without any it starts clear.
     std::string file;  ///< A PNG under the resource root.
     std::vector<std::uint8_t> texels;
     const Texture* greyOf = nullptr;  ///< Its texels from `greyCorner` on, without their colour.
     Vec2 greyCorner{0, 0};
 
-    int revision = 0;  ///< Raise it after changing `texels`.
+    /// A white shape laid into the texture.
+    struct Patch {
+        int x, y, width, height;
+        std::vector<std::uint8_t> alpha;
+    };
+    std::vector<Patch> patches;  ///< Only ever added to, so that only the new ones need uploading.
 };
 
 }  // namespace Engine
