@@ -6,7 +6,6 @@ namespace Engine {
 namespace {
 
 constexpr float SwipeDistance = 40;  ///< Layout units. A drag this long turns the page, however wide that is.
-constexpr float TapDistance = 12;    ///< Layout units. A shorter drag is a tap on the item under it.
 constexpr float Overdrag = 0.3f;     ///< How much of a drag beyond either end the content follows.
 constexpr float SnapRate = 14;       ///< Per second.
 
@@ -15,7 +14,13 @@ constexpr float SnapRate = 14;       ///< Per second.
 REGISTER_COMPONENT(Pager);
 
 void Pager::Describe(Fields& fields) {
-    fields.Add(NAMED(content, pageWidth, spareItems));
+    fields.Add(NAMED(content, pageWidth, spareItems, previous, next));
+}
+
+void Pager::OnCreated() {
+    firstPageX = content->object->position.x;
+    if (previous) whileAlive += previous->onClick.Subscribe([this] { GoToPage(page - 1); });
+    if (next) whileAlive += next->onClick.Subscribe([this] { GoToPage(page + 1); });
 }
 
 void Pager::LayOutPages() {
@@ -27,12 +32,14 @@ void Pager::LayOutPages() {
 
 void Pager::GoToPage(int index) {
     page = std::max(std::min(index, pageCount - 1), 0);
+    if (previous) previous->object->SetActive(page > 0);
+    if (next) next->object->SetActive(page < pageCount - 1);
     onPageChanged.Emit(page);
 }
 
 void Pager::JumpToPage(int index) {
     GoToPage(index);
-    content->object->position.x = -float(page) * pageWidth;
+    content->object->position.x = ContentXAt(page);
 }
 
 void Pager::OnPointerDown(Vec2 point) {
@@ -45,33 +52,25 @@ void Pager::OnPointerMove(Vec2 point) {
     if (!grip) return;
     dragged = LocalX(point) - *grip;
     const float wanted = gripContentX + dragged;
-    content->object->position.x = Lerp(Clamp(wanted, -float(pageCount - 1) * pageWidth, 0), wanted, Overdrag);
+    content->object->position.x = Lerp(Clamp(wanted, ContentXAt(pageCount - 1), firstPageX), wanted, Overdrag);
 }
 
-void Pager::OnPointerUp(bool isClick) {
-    if (!grip) return;
-    const float touched = *std::exchange(grip, {});
-    int target = int(std::lround(-content->object->position.x / pageWidth));
-    if (std::abs(dragged) < TapDistance) {
-        target = page + (isClick ? int(std::lround(touched / pageWidth)) : 0);
-    } else if (target == page && std::abs(dragged) >= SwipeDistance) {
-        target += dragged < 0 ? 1 : -1;
-    }
-    GoToPage(target);
+void Pager::OnPointerUp(bool) {
+    if (!std::exchange(grip, {})) return;
+    int target = int(std::lround((firstPageX - content->object->position.x) / pageWidth));
+    const int direction = dragged < 0 ? 1 : -1;
+    if (std::abs(dragged) >= SwipeDistance && (target - page) * direction <= 0) target = page + direction;
+    GoToPage(std::abs(dragged) < SwipeDistance ? page : target);
 }
 
 void Pager::OnFrame() {
     if (grip) return;
     float& x = content->object->position.x;
-    x = Lerp(-float(page) * pageWidth, x, std::exp(-SnapRate * Time::RealDelta()));
+    x = Lerp(ContentXAt(page), x, std::exp(-SnapRate * Time::RealDelta()));
 }
 
 void Pager::OnDisable() {
     grip.reset();
-}
-
-float Pager::LocalX(Vec2 point) const {
-    return object->WorldMatrix().Inverse().Apply(point).x - Rect::Of(*object).Center().x;
 }
 
 }  // namespace Engine

@@ -1,12 +1,12 @@
 // A row of items that is swiped sideways and comes to rest on a page.
 #pragma once
 
-#include "engine/widgets/Pointer.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Rect.h"
 
 namespace Engine {
 
-/// On page N the content's x is N page widths below zero.
+/// The content is authored where it lies on the first page, and moves left by one page width for each further page.
 class Pager : public PointerTarget {
 public:
     void Describe(Fields& fields) override;
@@ -27,16 +27,20 @@ public:
     Subject<int> onPageChanged;
 
 private:
+    void OnCreated() override;
     void OnFrame() override;
     void OnDisable() override;
 
-    /// From the middle of the pager, where the present page is.
-    float LocalX(Vec2 point) const;
+    float LocalX(Vec2 point) const { return object->WorldMatrix().Inverse().Apply(point).x; }
+    float ContentXAt(int index) const { return firstPageX - float(index) * pageWidth; }
 
     Ref<Rect> content;
     float pageWidth = 0;
-    int spareItems = 0;  ///< Items at the end that are no page.
+    int spareItems = 0;    ///< Items at the end that are no page.
+    Ref<Button> previous;  ///< These two turn the page, and are hidden where there is none to turn to.
+    Ref<Button> next;
 
+    float firstPageX = 0;
     int pageCount = 0;
     int page = 0;
     std::optional<float> grip;  ///< Where the finger came down.

@@ -3,22 +3,22 @@
 #include <glm/common.hpp>
 #include <map>
 
+#include "engine/graphics/Painter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Rect.h"
 
 namespace Engine {
 namespace {
 
 constexpr Color PressedTint{0.86f, 0.86f, 0.9f};
+constexpr Color DisabledTint{0.85f, 0.83f, 0.88f};  ///< For what has no grey form.
 
 using ByOrder = std::map<int, std::vector<PlacedWidget>>;
 
 Box ClipBelow(const PlacedWidget& mask) {
-    const Box own = Rect::Of(*mask.object);
-    const Vec2 a = mask.matrix.Apply(own.min);
-    const Vec2 b = mask.matrix.Apply(own.max);
-    const Box box{glm::min(a, b), glm::max(a, b)};
+    const Box box = Transformed(mask.matrix, Rect::Of(*mask.object));
     return mask.clip ? Box{glm::max(box.min, mask.clip->min), glm::min(box.max, mask.clip->max)} : box;
 }
 
@@ -45,6 +45,12 @@ void Collect(Object& object, PlacedWidget widget, int order, ByOrder& found) {
     for (auto* child : object.Children()) Collect(*child, widget, order, found);
 }
 
+void Draw(Drawable& drawable, Painter& painter, const Matrix& toScreen, const PlacedWidget& widget) {
+    if (!widget.isGrey) return drawable.Draw(painter, toScreen, widget.tint);
+    if (auto* image = dynamic_cast<Image*>(&drawable)) return image->DrawGrey(painter, toScreen, widget.tint);
+    drawable.Draw(painter, toScreen, widget.tint * DisabledTint);
+}
+
 }  // namespace
 
 bool PlacedWidget::Contains(Vec2 point) const {
@@ -61,6 +67,19 @@ std::vector<PlacedWidget> PlacedWidgets() {
         for (const auto& [order, widgets] : found) all.insert(all.end(), widgets.begin(), widgets.end());
     }
     return all;
+}
+
+void DrawWidgets(Painter& painter) {
+    const Matrix toScreen = Canvas::ToScreen();
+    for (const auto& widget : PlacedWidgets()) {
+        if (widget.tint.a <= 0) continue;
+        if (widget.clip) painter.PushClip(Transformed(toScreen, *widget.clip));
+        for (const auto& component : widget.object->Components()) {
+            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            if (drawable && drawable->IsRunning()) Draw(*drawable, painter, toScreen * widget.matrix, widget);
+        }
+        if (widget.clip) painter.PopClip();
+    }
 }
 
 }  // namespace Engine

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Painter;
+
 /// A widget with what it inherits from its ancestors. For the length of a call only.
 struct PlacedWidget {
     Object* object = nullptr;
@@ -21,5 +23,7 @@ struct PlacedWidget {
 
 /// Those of all canvases, back to front.
 std::vector<PlacedWidget> PlacedWidgets();
+
+void DrawWidgets(Painter& painter);
 
 }  // namespace Engine
