@@ -20,6 +20,9 @@ using Document = std::unique_ptr<RsvgHandle, void (*)(void*)>;
 /// Art pixels searched for ink beyond what the library reports, which leaves out blurs.
 constexpr double InkMargin = 24;
 
+/// A sprite this dense would sparkle when seen small, so it is baked a second time at half the scale.
+constexpr double LeastScaleToHalve = 1.5;
+
 /// The attributes of the root element, and of the named groups directly below it.
 struct Outline {
     Attributes root;
@@ -120,10 +123,9 @@ void Trim(Cutout& cutout, double scale) {
     cutout.picture = std::move(trimmed);
 }
 
-Cutout Cut(RsvgHandle* document, const Attributes& root, const Attributes& group) {
+Cutout Cut(RsvgHandle* document, const Attributes& root, const Attributes& group, double scale) {
     const auto element = '#' + group.at("id");
     const RsvgRectangle viewport{0, 0, Numbers<1>(root, "width", {})[0], Numbers<1>(root, "height", {})[0]};
-    const auto [scale] = Numbers(group, "data-scale", Numbers<1>(root, "data-scale", {1}));
     const auto [pivotX, pivotY] = Numbers<2>(group, "transform", {}, "translate(");
 
     Cutout cutout{.slice = Numbers<4>(group, "data-slice", {})};
@@ -137,7 +139,7 @@ Cutout Cut(RsvgHandle* document, const Attributes& root, const Attributes& group
         GError* error = nullptr;
         rsvg_handle_get_geometry_for_layer(document, element.c_str(), &viewport, &ink, nullptr, &error);
         Check(error);
-        const auto wholeTexels = [scale = scale](double length) { return std::round(length * scale) / scale; };
+        const auto wholeTexels = [scale](double length) { return std::round(length * scale) / scale; };
         bounds = {wholeTexels(ink.x - pivotX - InkMargin), wholeTexels(ink.y - pivotY - InkMargin),
                   wholeTexels(ink.width + 2 * InkMargin), wholeTexels(ink.height + 2 * InkMargin)};
     }
@@ -161,8 +163,11 @@ std::vector<Cutout> CutSheet(const std::filesystem::path& svg) {
             const auto& id = group.at("id");
             place = svg.string() + " at #" + id;
             if (!ids.insert(id).second) throw std::runtime_error("the id is used twice");
-            cutouts.push_back(Cut(document.get(), outline.root, group));
-            cutouts.back().name = svg.stem().string() + '/' + id;
+            const auto name = svg.stem().string() + '/' + id;
+            const auto [scale] = Numbers(group, "data-scale", Numbers<1>(outline.root, "data-scale", {1}));
+            cutouts.emplace_back(Cut(document.get(), outline.root, group, scale)).name = name;
+            if (scale < LeastScaleToHalve || group.contains("data-box")) continue;
+            cutouts.emplace_back(Cut(document.get(), outline.root, group, scale / 2)).name = name + "@half";
         }
         return cutouts;
     } catch (const std::exception& failure) {

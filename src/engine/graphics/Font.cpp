@@ -113,7 +113,9 @@ void Font::Store(const Mask& mask, Sprite::Frame& frame) {
 }
 
 void Font::Trim() {
-    if (pages.size() <= 2) return;
+    if (neededPages == 0) neededPages = pages.size();
+    if (pages.size() <= neededPages) return;
+    neededPages = 0;
     glyphs.clear();
     pages.clear();
 }

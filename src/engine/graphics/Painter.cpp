@@ -8,6 +8,9 @@ constexpr int QuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// From this share of the screen on, the pixels cost more than a draw call, so they are drawn the cheapest way.
 constexpr float LargeShare = 0.1f;
 
+/// Beyond this, filtering skips texels and edges turn jagged.
+constexpr float MostTexelsPerPixel = 2.05f;
+
 /// How many draw calls something may slip under, to join an earlier one.
 constexpr std::size_t LookBack = 6;
 
@@ -61,7 +64,18 @@ void Painter::Draw(Sprite sprite, const Matrix& toScreen, Color tint) {
 
 void Painter::Draw(Sprite sprite, const Matrix& toScreen, const Box& area, Color tint) {
     const auto& frame = sprite.Source();
-    if (sprite) Add(frame.texture, Quad(toScreen, area, frame.uv, tint, tint), QuadIndices, frame.isOpaque);
+    if (!sprite) return;
+    if (frame.half) {
+        const Vec2 texelsPerPixel = frame.uv.Size() * frame.texture->Size() / (area.Size() * toScreen.Scale());
+        if (std::min(texelsPerPixel.x, texelsPerPixel.y) > MostTexelsPerPixel) {
+            const auto stretched = [&](Vec2 point) {
+                return area.min + (point - frame.bounds.min) / frame.bounds.Size() * area.Size();
+            };
+            const Box& bounds = frame.half->bounds;
+            return Draw(Sprite(*frame.half), toScreen, {stretched(bounds.min), stretched(bounds.max)}, tint);
+        }
+    }
+    Add(frame.texture, Quad(toScreen, area, frame.uv, tint, tint), QuadIndices, frame.isOpaque);
 }
 
 void Painter::DrawSliced(Sprite sprite, const Matrix& toScreen, const Box& area, Color tint, float borderScale) {

@@ -16,6 +16,9 @@ struct Atlases {
         for (const auto& atlas : Assets::List("atlases")) {
             for (const auto& page : Assets::Load("atlases/" + atlas).Items()) ReadPage(page);
         }
+        for (auto& [name, frame] : frames) {
+            if (const auto half = frames.find(name + "@half"); half != frames.end()) frame.half = &half->second;
+        }
     }
 
     Texture& AddTexture(Vec2 size) {
@@ -75,6 +78,7 @@ Sprite Sprite::Grey() const {
         texture.greyCorner = frame->uv.min * frame->texture->Size();
         entry->second.texture = &texture;
         entry->second.uv = {{0, 0}, {1, 1}};
+        entry->second.half = nullptr;
     }
     return Sprite(entry->second);
 }

@@ -27,6 +27,7 @@ public:
         Box bounds;
         Borders borders;
         bool isOpaque = false;
+        const Frame* half = nullptr;  ///< The picture at half the density, where one was baked.
     };
 
     Sprite() = default;
