@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <map>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
@@ -23,18 +25,18 @@ void FeedMouse(const Window& window, const MouseEvent& event, TouchPhase phase) 
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
-    switch (event.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Input::Feed(Key::Back);
-        case SDLK_a:
-            return Input::Feed(Key::A);
-        case SDLK_s:
-            return Input::Feed(Key::S);
-        case SDLK_F1:
-            return Input::Feed(Key::F1);
-    }
+    static const std::map<SDL_Keycode, Key> keys{
+        {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},
+        {SDLK_a, Key::A},           {SDLK_s, Key::S},
+        {SDLK_F1, Key::F1},         {SDLK_TAB, Key::Tab},
+        {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+    };
+    const auto key = keys.find(event.keysym.sym);
+    if (key != keys.end() && !event.repeat) Input::Feed(key->second);
 }
 
 void FeedInput(const Window& window, const SDL_Event& event) {
@@ -53,6 +55,8 @@ void FeedInput(const Window& window, const SDL_Event& event) {
             return FeedMouse(window, event.button, event.button.state ? TouchPhase::Began : TouchPhase::Ended);
         case SDL_KEYDOWN:
             return FeedKey(event.key);
+        case SDL_TEXTINPUT:
+            return Input::FeedText(event.text.text);
     }
 }
 

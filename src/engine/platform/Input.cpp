@@ -12,6 +12,8 @@ struct State {
     std::vector<Touch> fedTouches;
     std::vector<Key> keys;
     std::vector<Key> fedKeys;
+    std::string text;
+    std::string fedText;
 };
 
 bool IsOver(const Touch& touch) {
@@ -41,12 +43,24 @@ bool WasPressed(Key key) {
     return std::ranges::count(Global<State>().keys, key) > 0;
 }
 
+std::vector<Key> TakeKeys() {
+    return std::exchange(Global<State>().keys, {});
+}
+
+const std::string& TypedText() {
+    return Global<State>().text;
+}
+
 void Feed(const Touch& event) {
     Global<State>().fedTouches.push_back(event);
 }
 
 void Feed(Key pressed) {
     Global<State>().fedKeys.push_back(pressed);
+}
+
+void FeedText(std::string_view typed) {
+    Global<State>().fedText += typed;
 }
 
 void CancelTouches() {
@@ -57,6 +71,7 @@ void CancelTouches() {
 void BeginFrame() {
     auto& state = Global<State>();
     state.keys = std::exchange(state.fedKeys, {});
+    state.text = std::exchange(state.fedText, {});
     std::erase_if(state.touches, IsOver);
     for (auto& touch : state.touches) touch.phase = TouchPhase::Stationary;
 

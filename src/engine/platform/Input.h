@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -17,7 +18,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, A, S, F1 };
+enum class Key { Back, A, S, F1, Tab, Enter, Space, Backspace, Delete, Left, Right, Up, Down };
 
 namespace Input {
 
@@ -25,9 +26,14 @@ namespace Input {
 /// however short the tap.
 const std::vector<Touch>& Touches();
 bool WasPressed(Key key);
+/// This frame's keys, in order. Whoever asks later in the frame sees none.
+std::vector<Key> TakeKeys();
+/// What was typed for this frame, in UTF-8.
+const std::string& TypedText();
 
 void Feed(const Touch& event);
 void Feed(Key pressed);
+void FeedText(std::string_view typed);
 /// Ends every touch as Canceled.
 void CancelTouches();
 

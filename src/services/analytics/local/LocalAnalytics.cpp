@@ -1,0 +1,69 @@
+#include "services/analytics/local/LocalAnalytics.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Device.h"
+
+namespace Orrikel::Vrom {
+
+REGISTER_COMPONENT(LocalAnalytics);
+REGISTER_COMPONENT(LocalAnalyticsSdk);
+
+void LocalAnalytics::Describe(Fields& fields) {
+    fields.Add(NAMED(maxBytes));
+}
+
+void LocalAnalytics::ScreenVisit(const std::string& screenName) {
+    Custom("screen_visit", {{"screen", screenName}});
+}
+
+void LocalAnalytics::GameStart(const Parameters& parameters) {
+    Custom("game_start", parameters);
+}
+
+void LocalAnalytics::GameOver(const std::string& name, const Parameters& parameters) {
+    Parameters named{{"name", name}};
+    named.insert(named.end(), parameters.begin(), parameters.end());
+    Custom("game_over", named);
+}
+
+void LocalAnalytics::TutorialStart(const std::string& tutorialId) {
+    Custom("tutorial_start", {{"tutorial", tutorialId}});
+}
+
+void LocalAnalytics::TutorialStep(int stepIndex, const std::string& tutorialId) {
+    Custom("tutorial_step", {{"step", stepIndex}, {"tutorial", tutorialId}});
+}
+
+void LocalAnalytics::TutorialComplete(const std::string& tutorialId) {
+    Custom("tutorial_complete", {{"tutorial", tutorialId}});
+}
+
+void LocalAnalytics::Custom(const std::string& eventName, const Parameters& parameters) {
+    using Json = nlohmann::ordered_json;
+    auto values = Json::object();
+    for (const auto& [key, value] : parameters)
+        values[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    const Json event{{"event", eventName}, {"parameters", values}};
+    Append(event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+}
+
+void LocalAnalytics::Append(const std::string& line) {
+    const auto path = Application::DataFolder() / "analytics.jsonl";
+    std::error_code noFile, cannotRotate;
+    const auto size = std::filesystem::file_size(path, noFile);
+    if (!noFile && size + line.size() > std::size_t(maxBytes)) {
+        std::filesystem::rename(path, Application::DataFolder() / "analytics.old.jsonl", cannotRotate);
+    }
+
+    std::ofstream file(path, cannotRotate ? std::ios::trunc : std::ios::app);
+    file << line << std::flush;
+    if (!file && !std::exchange(hasWarned, true)) Log::Warning("Cannot write {}: events are dropped.", path.string());
+}
+
+void LocalAnalyticsSdk::Initialize() {
+    Log::Info("No analytics SDK is connected.");
+}
+
+}  // namespace Orrikel::Vrom
