@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/framework/Orrikel.h"
+#include "engine/scene/Component.h"
+
+namespace Orrikel {
+
+NAMED_ENUM(AnimationEventType, None, Completed, WhiteScreen)
+
+/// Relays to code those events of its object's Animator that are named like an AnimationEventType.
+class AnimationEventListener : public Component {
+public:
+    void RaiseEvent(AnimationEventType type) { onRaiseEventE.Raise(type); }
+
+    Event<AnimationEventType> onRaiseEventE;
+
+private:
+    void OnCreated() override;
+};
+
+}  // namespace Orrikel
