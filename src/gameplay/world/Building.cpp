@@ -1,0 +1,83 @@
+#include "gameplay/world/Building.h"
+
+#include "engine/physics/Body.h"
+#include "engine/scene/Pool.h"
+#include "gameplay/hero/Movement.h"
+#include "gameplay/world/EntityParents.h"
+#include "gameplay/world/TossRigidbody.h"
+#include "gameplay/world/VFXManager.h"
+
+namespace Orrikel::Vrom {
+namespace {
+
+class BuildingState_Dead : public StateOf<BuildingFSM> {
+public:
+    BuildingState_Dead(BuildingFSM& machine, Movement& playerMovement)
+        : StateOf(machine), playerMovement(&playerMovement) {}
+
+    void OnEnter() override { fsm->view->PlayDeathAnim(*playerMovement); }
+
+private:
+    Ref<Movement> playerMovement;
+};
+
+class BuildingState_Ready : public StateOf<BuildingFSM> {
+public:
+    using StateOf::StateOf;
+
+    void OnEnter() override {
+        whileActive += fsm->building->OnDamagedByPlayer().Subscribe(
+            [this](Movement& playerMovement) { fsm->ChangeState<BuildingState_Dead>(playerMovement); });
+    }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(Building);
+REGISTER_COMPONENT(BuildingPiece);
+REGISTER_COMPONENT(BuildingView);
+REGISTER_COMPONENT(BuildingFSM);
+
+void BuildingPiece::Initialize() {
+    auto& body = object->Require<Body>();
+    body.SetSimulated(false);
+    body.velocity = {0, 0};
+    body.angularVelocity = 0;
+}
+
+void BuildingPiece::ActivatePiece(const Movement& playerMovement) {
+    object->Require<TossRigidbody>().Activate(playerMovement.Velocity());
+}
+
+void BuildingView::Describe(Fields& fields) {
+    fields.Add(NAMED(piecesTemplate, hitVFX));
+}
+
+void BuildingView::PlayDeathAnim(const Movement& playerMovement) {
+    for (const auto& piece : std::exchange(pieces, {})) {
+        piece->ActivatePiece(playerMovement);
+        EntityParents::Parent(*piece->object, "BuildingPieces");
+        VFXManager::Instance().SpawnVFX(hitVFX, playerMovement.object->WorldPosition());
+    }
+}
+
+void BuildingView::OnEnable() {
+    // A building that was recycled unbroken comes back with its pieces.
+    if (!pieces.empty()) return;
+    for (const auto& source : piecesTemplate) {
+        auto& piece = Pool::Spawn(source).Require<BuildingPiece>();
+        piece.object->SetParent(object);
+        piece.Initialize();
+        pieces.push_back(&piece);
+    }
+}
+
+void BuildingFSM::Describe(Fields& fields) {
+    fields.Add(NAMED(building, view));
+}
+
+void BuildingFSM::OnEnable() {
+    ChangeState<BuildingState_Ready>();
+}
+
+}  // namespace Orrikel::Vrom

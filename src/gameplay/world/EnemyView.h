@@ -1,0 +1,54 @@
+// How an enemy looks and sounds. Its object's name picks its debris and its death sound.
+#pragma once
+
+#include "core/framework/Orrikel.h"
+#include "engine/camera/CameraExtensions.h"
+
+namespace Engine {
+class Skeleton;
+}
+
+namespace Orrikel::Vrom {
+
+class Movement;
+class TossRigidbody;
+struct EnemyDamageResult;
+
+class BaseEnemyView : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Construct(Movement& movement, Movement& playerMovement);
+    void PlayDeathAnimation(const EnemyDamageResult& result);
+    void PlayDeathSFX();
+
+protected:
+    Ref<Skeleton> skeletonAnim;
+
+private:
+    Vec2 TossVelocity(const Movement& cause) const;
+    void SpawnDebris();
+
+    Ref<TossRigidbody> tossRigidbody;
+    std::optional<ShakePreset> hitShake;
+    std::string hitVFX;
+    // The impact that tosses the enemy is held between these speeds.
+    float minTossSpeed = 8;
+    float maxTossSpeed = 25;
+
+    Ref<Movement> movement;
+    Ref<Movement> playerMovement;
+};
+
+class DefaultEnemyView : public BaseEnemyView {
+public:
+    /// From a random point of the cycle, so that a crowd is not in step.
+    void PlayRunAnim();
+};
+
+class SpringBootsEnemyView : public BaseEnemyView {
+public:
+    void PlayJumpAnim();
+};
+
+}  // namespace Orrikel::Vrom

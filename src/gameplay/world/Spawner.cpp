@@ -1,0 +1,105 @@
+#include "gameplay/world/Spawner.h"
+
+#include "core/app/GlobalConstants.h"
+#include "core/config/CastleConfig.h"
+#include "engine/scene/Pool.h"
+#include "gameplay/run/Background.h"
+#include "gameplay/run/BestDistanceBoard.h"
+#include "gameplay/run/GameplayTracker.h"
+#include "gameplay/world/Enemy.h"
+#include "gameplay/world/EntitySpawner.h"
+
+namespace Orrikel::Vrom {
+
+using GlobalConstants::Gameplay::TerrainLength;
+using GlobalConstants::Gameplay::WallLength;
+
+REGISTER_COMPONENT(Spawner);
+
+void Spawner::Describe(Fields& fields) {
+    fields.Add(NAMED(entitySpawner, background, bestDistanceBoardTemplate, maxEnemies, spawnEntitiesDelay, canSpawn));
+}
+
+void Spawner::OnEnable() {
+    whileEnabled += Enemy::onActiveChangedE.Subscribe(
+        [this](bool isActive) { enemyStock = std::clamp(enemyStock + (isActive ? -1 : 1), 0, maxEnemies); });
+}
+
+void Spawner::Initialize(int basicTerrainAmt, const MilestoneConfig& row, bool mustSpawnLootbox,
+                         GameplayTracker& tracker) {
+    gameplayTracker = &tracker;
+    milestone = &row;
+    enemyStock = maxEnemies;
+    randomizer.emplace(SpawnTable::Load(row.spawnTable), mustSpawnLootbox);
+    entitySpawner->Initialize(row);
+    for (int i = 0; i < basicTerrainAmt; ++i) {
+        spawnedTerrains.push_back({&entitySpawner->SpawnBasicTerrain(NextPosition()), TerrainLength});
+    }
+}
+
+const MilestoneConfig& Spawner::Milestone() const {
+    if (!milestone) throw std::logic_error("The spawner has no milestone yet");
+    return *milestone;
+}
+
+void Spawner::SpawnChunk() {
+    auto chunk = randomizer.value().Roll();
+    spawnedTerrains.push_back({&entitySpawner->SpawnTerrain(chunk.terrain, NextPosition()), TerrainLength});
+    if (canSpawn) StartRoutine(SpawnEntities(std::move(chunk.elements)));
+}
+
+void Spawner::SpawnWall() {
+    spawnedTerrains.push_back({&entitySpawner->SpawnWall(NextPosition()), WallLength});
+}
+
+void Spawner::SpawnCastleTerrain() {
+    spawnedTerrains.push_back({&entitySpawner->SpawnCastleTerrain(NextPosition()), TerrainLength});
+}
+
+void Spawner::SpawnBoss() {
+    spawnedTerrains.push_back({&entitySpawner->SpawnBoss(NextPosition()), TerrainLength});
+}
+
+void Spawner::RecycleDownTo(int count) {
+    for (; std::ssize(spawnedTerrains) > count; spawnedTerrains.pop_front()) {
+        entitySpawner->Recycle(*spawnedTerrains.front().piece);
+    }
+}
+
+float Spawner::PieceX(int indexFromLast) const {
+    if (spawnedTerrains.empty()) return 0;
+    return spawnedTerrains[std::max(0, int(spawnedTerrains.size()) - indexFromLast - 1)].piece->WorldPosition().x;
+}
+
+void Spawner::SpawnBestDistanceBoard(float x) {
+    auto& board = Pool::Spawn(bestDistanceBoardTemplate, {x, bestDistanceBoardTemplate.Position().y});
+    bestDistanceBoard = &board.Require<BestDistanceBoard>();
+    bestDistanceBoard->Initialize(*gameplayTracker);
+}
+
+BestDistanceBoard& Spawner::GetBestDistanceBoard() {
+    if (!bestDistanceBoard) {
+        bestDistanceBoard = &Pool::Spawn(bestDistanceBoardTemplate, {0, 0}).Require<BestDistanceBoard>();
+    }
+    return *bestDistanceBoard;
+}
+
+Vec2 Spawner::NextPosition() const {
+    if (spawnedTerrains.empty()) return {0, 0};
+    const auto& [piece, length] = spawnedTerrains.back();
+    return piece->WorldPosition() + Vec2{length, 0};
+}
+
+Routine Spawner::SpawnEntities(std::vector<SpawnElement> elements) {
+    for (const auto& element : elements) {
+        const bool isEnemy = element.type == EntityType::AerialEnemy || element.type == EntityType::GroundEnemy;
+        if (element.ID != GlobalConstants::EMPTY_ID && (!isEnemy || enemyStock > 0)) {
+            // Always on the newest piece, so that a late entity does not appear in view of a fast hero.
+            entitySpawner->SpawnEntity(element, spawnedTerrains.back().piece->WorldMatrix().Apply(element.localPos));
+            co_await Wait(spawnEntitiesDelay);
+        }
+        co_await Wait(0.005f);
+    }
+}
+
+}  // namespace Orrikel::Vrom
