@@ -21,6 +21,11 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
+bool HasLog(const fs::path& file) {
+    const fs::path log = file.string() + "-wal";
+    return fs::exists(log) && !fs::is_empty(log);
+}
+
 std::string UriOf(const fs::path& file) {
     std::string uri = "file:";
     for (const unsigned char letter : file.string()) uri += fmt::format("%{:02x}", letter);
@@ -114,8 +119,9 @@ void KeyValueStore::ReadFile() {
         if (error.IsDamage()) {
             Log::Error("{} is damaged ({}); it is moved aside and the game starts fresh", file.string(), error.what());
             MoveFileAside();
-        } else if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN) {
-            // In a read-only folder there is no room for the side files that an ordinary read needs.
+        } else if (error.code != SQLITE_BUSY && !HasLog(file)) {
+            // A read-only folder or a full disk has no room for the side files that an ordinary read needs. This
+            // way of reading would miss what a log file holds, so it serves only without one.
             values = Database(UriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY).ReadRecords();
         } else {
             throw;

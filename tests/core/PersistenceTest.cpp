@@ -1,0 +1,141 @@
+#include "core/app/AppEvents.h"
+#include "core/app/GameEvents.h"
+#include "core/config/Configurations.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/KeyValueStore.h"
+#include "support/CoreTest.h"
+
+using namespace Orrikel::Vrom;
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class PersistenceTest : public CoreTest {
+protected:
+    static KeyValueStore& Store() { return Global<KeyValueStore>(); }
+};
+
+TEST_F(PersistenceTest, AFreshSaveHasTheAgreedForm) {
+    StartCore();
+    EXPECT_EQ(Store().Load("SettingsState"), R"({"dataID":"","sfx":{"value":true},"bgm":{"value":true},"language":1})");
+    EXPECT_EQ(Store().Load("UnderpantsState/Polka"),
+              R"({"dataID":"Polka","isUnlocked":{"value":true},"isBought":{"value":true},)"
+              R"("modifierLevels":[{"value":0},{"value":0},{"value":0},{"value":0}]})");
+    EXPECT_EQ(
+        Store().Load("PlayerProgressState"),
+        R"({"dataID":"","version":{"value":")" + Application::Version() +
+            R"("},"playCount":{"value":0},"sessionCount":{"value":1},"wallsBroken":[],"bossDefeated":[],)"
+            R"("firstTimeLoginDate":{"value":638712864000000001},"lastLoginDate":{"value":638712864000000001},)"
+            R"("dataWipeResolved":{"value":""},"haveDisplayOpeningSequence":{"value":false},"isDataWiped":false})");
+}
+
+TEST_F(PersistenceTest, EveryKindOfRecordSurvivesAKill) {
+    StartCore();
+    RestartCore();
+    Blackboard::LootboxGiver().OpenAirdrop(false);
+    const auto bag = Blackboard::Lootbox().Queue();
+    Pass(1s);
+    GameEvents::OnHitLootbox();
+    Blackboard::Inventory().coins.Set(LargestFloat);
+    Blackboard::Inventory().gems.Set(0.1f);
+    Blackboard::Inventory().boosters[1].Set(-2);
+    Blackboard::Underpants()[2].isBought.Set(true);
+    Blackboard::Underpants()[2].modifiers[3].IncrementLevel();
+    Blackboard::UnderpantsCollection().activeIdx.Set(2);
+    Blackboard::Settings().ToggleBGM();
+    Blackboard::GameplayProgress().SetToNextCastle();
+    Blackboard::GameplayProgress().bestDistance.Set(123.5f);
+    Blackboard::GameplayProgress().StateChanged();
+    AppEvents::BroadcastStartGame();
+    Blackboard::Tutorial().Complete("NormalLaunchTutorial");
+    Blackboard::Player().AddWallsBroken("A \"quoted\" wall");
+
+    RestartCore();
+    EXPECT_EQ(Blackboard::Lootbox().Queue(), bag);
+    EXPECT_FALSE(Blackboard::LootboxGiver().IsUseTutorialAirdropTime());
+    EXPECT_EQ(Blackboard::LootboxGiver().LastAirdropOpenTime(), Today);
+    EXPECT_EQ(Blackboard::LootboxGiver().LastLootboxCarrierCatchTime(), Today + 1s);
+    EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
+    EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0.1f);
+    EXPECT_EQ(Blackboard::Inventory().boosters[1].Value(), -2);
+    EXPECT_TRUE(Blackboard::ActiveUnderpants().isBought.Value());
+    EXPECT_EQ(Blackboard::ActiveUnderpants().modifiers[3].level.Value(), 1);
+    EXPECT_FALSE(Blackboard::Settings().bgm.Value());
+    EXPECT_EQ(Blackboard::GameplayProgress().ActiveCastle().ID(), "Dunes");
+    EXPECT_EQ(Blackboard::GameplayProgress().bestDistance.Value(), 123.5f);
+    EXPECT_EQ(Blackboard::Tutorial().Status("NormalLaunchTutorial"), TutorialStatus::Completed);
+    EXPECT_THAT(Blackboard::Player().WallsBroken(), ElementsAre("A \"quoted\" wall"));
+}
+
+TEST_F(PersistenceTest, TheCountersOfAStoredPlayerAreSavedAtOnce) {
+    StartCore();
+    RestartCore();
+    const auto saved = [] { return Store().Load("PlayerProgressState"); };
+    Blackboard::Player().playCount.Set(7);
+    EXPECT_THAT(saved(), HasSubstr(R"("playCount":{"value":7})"));
+    Blackboard::Player().sessionCount.Set(8);
+    EXPECT_THAT(saved(), HasSubstr(R"("sessionCount":{"value":8})"));
+    Blackboard::Player().haveDisplayOpeningSequence.Set(true);
+    EXPECT_THAT(saved(), HasSubstr(R"("haveDisplayOpeningSequence":{"value":true})"));
+}
+
+TEST_F(PersistenceTest, OnlyAnotherVersionWipesTheSave) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"version":{"value":")" + Application::Version() + R"(-beta"},"unknown":1})", false},
+        {R"({"version":{"value":"0.9.9"}})", true},
+        {R"({"playCount":{"value":3}})", true},
+        {R"({"version":{"value":)", false},
+    };
+    for (const auto& [player, isWiped] : cases) {
+        SCOPED_TRACE(player);
+        Store().Save("PlayerProgressState", player);
+        Store().Save("InventoryState", R"({"coins":{"value":50}})");
+        RestartCore();
+        EXPECT_EQ(Blackboard::Player().IsDataWiped(), isWiped);
+        EXPECT_EQ(Blackboard::Inventory().coins.Value(), isWiped ? 0 : 50);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PlayerProgressState.unreadable")));
+}
+
+TEST_F(PersistenceTest, AnInvalidRecordIsKeptAsideAndStartsFresh) {
+    const std::string invalid = R"({"coins":{"value":9},"gems":{"value":"many"}})";
+    Store().Save("InventoryState", invalid);
+    Store().Save("LootboxState", "[]");
+    StartCore();
+    EXPECT_EQ(TakeErrors().size(), 2);
+    EXPECT_EQ(Blackboard::Inventory().coins.Value(), 0);
+
+    Store().Save("InventoryState", "again");
+    RestartCore();
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_EQ(Store().Load("InventoryState.unreadable"), invalid);
+    EXPECT_EQ(Store().Load("InventoryState.unreadable2"), "again");
+}
+
+TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
+    Store().Save("InventoryState", R"({"coins":{"value":1e999},"gems":{"value":NaN},"boosters":[{"value":2.0}]})");
+    Store().Save("UnderpantsCollectionState", R"({"underpantsIdx":{"value":99}})");
+    Store().Save("UnderpantsState/Polka", R"({"modifierLevels":[{"value":-1},{"value":99},{},{},{"value":1}]})");
+    Store().Save("GameplayProgressState", R"({"castleIdx":{"value":-4},"milestoneIdx":{"value":99}})");
+    Store().Save("LootboxState", R"({"queue":[{"ID":"Booster_Revive","rewardType":2,"amount":7}]})");
+    Store().Save("LootboxGiverState", R"({"lastAirdropOpenTime":{"value":-9223372036854775807}})");
+    StartCore();
+    EXPECT_EQ(TakeErrors().size(), 10);
+
+    EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
+    EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0);
+    EXPECT_EQ(Blackboard::Inventory().boosters[0].Value(), 2);
+    EXPECT_EQ(&Blackboard::ActiveUnderpants(), &Blackboard::Underpants().back());
+    const auto& modifiers = Blackboard::Underpants()[0].modifiers;
+    EXPECT_EQ(modifiers[0].level.Value(), 0);
+    EXPECT_EQ(modifiers[1].Value(), modifiers[1].config.values.back());
+    const auto& firstCastle = Configurations::GetArray<CastleConfig>()[0];
+    EXPECT_EQ(Blackboard::GameplayProgress().milestoneIdx.Value(), firstCastle.milestones.size() - 1);
+    EXPECT_EQ(Blackboard::Lootbox().Roll()[0].amount, 2);
+    EXPECT_TRUE(Blackboard::LootboxGiver().IsAirdropReady());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "engine/storage/KeyValueStore.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class KeyValueStoreTest : public EngineTest {
+protected:
+    static KeyValueStore& Store() { return Global<KeyValueStore>(); }
+
+    /// Another program's hold on the file, for as long as the result is kept.
+    auto Lock(const char* sql) {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        return std::shared_ptr<sqlite3>(other, sqlite3_close);
+    }
+
+    const std::filesystem::path file = folder / "data" / "save.db";
+};
+
+TEST_F(KeyValueStoreTest, KeepsAnyTextUntilDeleted) {
+    const std::string awkward = "'); DROP TABLE records; -- \"é\"";
+    Store().Save(awkward, "old");
+    Store().Save(awkward, awkward);
+    Restart();
+    EXPECT_EQ(Store().Load(awkward), awkward);
+
+    Store().DeleteAll();
+    Restart();
+    EXPECT_EQ(Store().Load(awkward, "none"), "none");
+}
+
+TEST_F(KeyValueStoreTest, MovesAsideAFileThatIsNoDatabase) {
+    const std::string junk(200, 'x');
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << junk;
+
+    Store().Save("key", "value");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), junk.size());
+    Restart();
+    EXPECT_EQ(Store().Load("key"), "value");
+}
+
+TEST_F(KeyValueStoreTest, WritesWhatFailedWithTheNextSave) {
+    Store().Save("wiped", "0");
+    auto lock = Lock("BEGIN IMMEDIATE");
+    Store().DeleteAll();
+    Store().Save("first", "1");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_EQ(Store().Load("first"), "1");
+
+    lock.reset();
+    Store().Save("second", "2");
+    const KeyValueStore onDisk;
+    EXPECT_EQ(onDisk.Load("wiped") + onDisk.Load("first") + onDisk.Load("second"), "12");
+}
+
+TEST_F(KeyValueStoreTest, NeverReplacesASaveThatItCouldNotRead) {
+    Store().Save("coins", "5000");
+    Restart();
+    auto lock = Lock("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    EXPECT_EQ(Store().Load("coins"), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+
+    lock.reset();
+    Store().Save("coins", "0");
+    Restart();
+    EXPECT_EQ(Store().Load("coins"), "5000");
+}
+
+}  // namespace
