@@ -40,6 +40,12 @@ void FlowTest::Press(const std::string& button, double seconds) {
     game->TapButton(button);
 }
 
+void FlowTest::EnterMainMenu() {
+    Press("TapArea");
+    AwaitMenu("MainMenu");
+    game->RunFor(0.5);
+}
+
 bool FlowTest::IsOpen(const std::string& menu) const {
     return std::ranges::count(SeeMenus(), menu) > 0;
 }

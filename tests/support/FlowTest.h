@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "playtest/Driver.h"
+#include "playtest/Saves.h"
 
 /// An error line that the test does not take from the driver fails it.
 class FlowTest : public testing::Test {
@@ -18,6 +19,9 @@ protected:
     void AwaitMenu(const std::string& menu, double seconds = 15);
     /// Taps the button whose path ends in `button`.
     void Press(const std::string& button, double seconds = 15);
+
+    /// From the start of a returning player's game, through the title.
+    void EnterMainMenu();
 
     bool IsOpen(const std::string& menu) const;
     /// Whether a visible text contains that one.

@@ -28,6 +28,15 @@ public:
         return gate && gate->IsVideoAdsAvailable();
     }
 
+    /// Shows a video, and calls `reward` if it is watched to its end.
+    static void RewardWith(std::function<void()> reward) {
+        auto* gate = Find();
+        if (!gate) return;
+        gate->ShowVideoAds([reward = std::move(reward)](bool isEarned) {
+            if (isEarned) reward();
+        });
+    }
+
     virtual bool IsVideoAdsAvailable() = 0;
     /// `callback` is told whether the reward was earned.
     virtual void ShowVideoAds(std::function<void(bool)> callback) = 0;

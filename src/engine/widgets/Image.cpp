@@ -38,6 +38,7 @@ void Image::DrawGrey(Painter& painter, const Matrix& toScreen, Color tint) {
 }
 
 void Image::OnDraw(Painter& painter, const Matrix& toScreen, Color tint) {
+    tint = tint * color;
     const Sprite shown = !grey || !sprite ? sprite : greySprite ? greySprite : sprite.Grey();
     Box area = Rect::Of(*object);
     if (area.Size() == Vec2(0)) area = shown.Bounds();

@@ -60,10 +60,8 @@ const TextLayout& Text::Layout() {
 }
 
 void Text::OnDraw(Painter& painter, const Matrix& toScreen, Color tint) {
-    // The colour is in the layout, where it leaves the outline alone.
-    const auto without = [](float product, float factor) { return factor > 0 ? product / factor : 1; };
-    const Color inherited{without(tint.r, color.r), without(tint.g, color.g), without(tint.b, color.b), tint.a};
-    Layout().Draw(painter, toScreen, Rect::Of(*object), inherited, maxVisibleCharacters);
+    tint.a *= color.a;  // The rest of the colour is in the layout, where it leaves the outline alone.
+    Layout().Draw(painter, toScreen, Rect::Of(*object), tint, maxVisibleCharacters);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Errors.h"
+#include "playtest/Saves.h"
 #include "playtest/commands/Commands.h"
 
 namespace Playtest {
@@ -100,8 +101,14 @@ Json Answer(Driver& driver) {
 }  // namespace
 
 int Serve(const Driver::Options& options, Arguments& arguments) {
+    Driver::Preparation save;
+    if (arguments.TakeSwitch("--veteran")) {
+        save = Veteran{.coins = float(ParseNumber(arguments.TakeOption("--coins").value_or("0"), 0, 1e9)),
+                       .castle = int(ParseNumber(arguments.TakeOption("--castle").value_or("0"), 0, 99)),
+                       .nextTutorial = arguments.TakeOption("--tutorial").value_or("")};
+    }
     arguments.RejectRest();
-    Driver driver(options);
+    Driver driver(options, save);
     for (std::string line; std::getline(std::cin, line);) {
         Engine::Guarded([&] { Parse(line)(driver); });
         std::cout << Answer(driver).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;

@@ -1,0 +1,38 @@
+#include "ui/mainmenu/MainMenuInstaller.h"
+
+#include "core/app/AudioPlayer.h"
+#include "ui/mainmenu/MainMenu.h"
+#include "ui/mainmenu/TopUIMenu.h"
+
+namespace Orrikel::Vrom::UI {
+
+REGISTER_COMPONENT(MainMenuManager);
+REGISTER_COMPONENT(MainMenuInstaller);
+
+void MainMenuManager::Describe(Fields& fields) {
+    fields.Add(NAMED(topUiMenu));
+}
+
+void MainMenuManager::Construct(Blackboard& registry) {
+    blackboard = &registry;
+}
+
+void MainMenuManager::Initialize() {
+    topUiMenu->Initialize(blackboard->Inventory());
+    MainMenu::Open();
+}
+
+void MainMenuInstaller::Describe(Fields& fields) {
+    fields.Add(NAMED(mainMenuManager));
+}
+
+void MainMenuInstaller::OnCreated() {
+    mainMenuManager->Construct(Blackboard::Instance());
+}
+
+void MainMenuInstaller::OnStart() {
+    mainMenuManager->Initialize();
+    AudioPlayer::Instance().PlayBGM(Bgm::bgm_menu);
+}
+
+}  // namespace Orrikel::Vrom::UI

@@ -1,0 +1,33 @@
+// Sets up the main-menu scene: the top bar, the main menu and the music.
+#pragma once
+
+#include "core/app/Blackboard.h"
+
+namespace Orrikel::Vrom::UI {
+
+class TopUIMenu;
+
+class MainMenuManager : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Construct(Blackboard& registry);
+    void Initialize();
+
+private:
+    Ref<TopUIMenu> topUiMenu;
+    Ref<Blackboard> blackboard;
+};
+
+class MainMenuInstaller : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    void OnStart() override;
+
+    Ref<MainMenuManager> mainMenuManager;
+};
+
+}  // namespace Orrikel::Vrom::UI
