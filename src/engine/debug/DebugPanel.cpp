@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr float Width = 560;
+constexpr float LabelWidth = 160;
 constexpr float Margin = 12;
 
 bool IsThreeFingerTap() {
@@ -85,6 +86,7 @@ bool DebugPanel::ShowWindow() const {
 
     bool staysOpen = true;
     ImGui::Begin("Debug options", &staysOpen, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::PushItemWidth(-LabelWidth);
     const std::string* category = nullptr;
     for (const auto& option : options) {
         if (!category || *category != option.category) {
@@ -93,6 +95,7 @@ bool DebugPanel::ShowWindow() const {
         }
         std::visit([&](const auto& kind) { Edit(option.name.c_str(), kind); }, option.kind);
     }
+    ImGui::PopItemWidth();
     ImGui::End();
     return staysOpen;
 }
