@@ -1,0 +1,139 @@
+#include "ui/hud/GameplayProgressView.h"
+
+#include "core/app/Blackboard.h"
+#include "engine/animation/Animator.h"
+#include "engine/localization/NumberFormat.h"
+#include "engine/time/Tween.h"
+#include "gameplay/run/BestDistanceBoard.h"
+#include "gameplay/run/GameplayInstaller.h"
+#include "gameplay/run/GameplayTracker.h"
+#include "gameplay/world/SpawnController.h"
+#include "gameplay/world/Spawner.h"
+
+namespace Orrikel::Vrom::UI {
+
+REGISTER_COMPONENT(GameplayProgressView);
+
+void GameplayProgressView::Describe(Fields& fields) {
+    fields.Add(NAMED(progress, progressRect, markerParent, distanceParent, empressParent, playerMarker, distance));
+    fields.Add(NAMED(markerTemplate, distanceTemplate, UnchartedMarkerTemplate, empressMarker));
+    fields.Add(NAMED(uncharted, wallMarkerOffset, repositionDuration));
+}
+
+void GameplayProgressView::Construct(GameplayEntityInstaller& installer) {
+    tracker = installer.gameplayTracker;
+    spawnController = installer.spawnController;
+}
+
+void GameplayProgressView::Initialize() {
+    const auto& stored = Blackboard::GameplayProgress();
+    lengthData = spawnController->groundLengthData;
+    terrainLength = spawnController->terrainLength;
+    highestMilestone = std::min(stored.milestoneIdx.Value(), LastMilestone());
+    bestDistance = stored.bestDistance.Value();
+
+    while (int(walls.size()) <= highestMilestone) AddWall(markerTemplate);
+    distanceMarker = &distanceTemplate.Instantiate(distanceParent.Get());
+    distanceMarker->SetActive(bestDistance != 0);
+    PlaceMarkers();
+
+    whileEnabled += tracker->distance.Subscribe([this](float) { progress->SetValue(HeroShare()); });
+    whileEnabled += tracker->milestone.Subscribe([this](int milestone) { OnMilestone(milestone); });
+}
+
+float GameplayProgressView::HeroShare() const {
+    return tracker->distance.Value() / terrainLength;
+}
+
+Object& GameplayProgressView::AddWall(const Template& marker) {
+    auto& wall = marker.Instantiate(markerParent.Get());
+    wall.position.x = BarX(lengthData.wallPositions.at(walls.size()));
+    walls.emplace_back(&wall);
+    return wall;
+}
+
+void GameplayProgressView::SpawnEmpress() {
+    if (!empress) empress = &empressMarker.Instantiate(empressParent.Get());
+    empress->position.x = BarX(lengthData.wallPositions.back());
+}
+
+void GameplayProgressView::OnMilestone(int milestone) {
+    // Breaking the last wall counts as a milestone too, but no stretch follows it.
+    if (milestone <= highestMilestone || milestone > LastMilestone()) return;
+    highestMilestone = milestone;
+    terrainLength += lengthData.terrainLengths[milestone];
+    AddWall(markerTemplate);
+    PlaceMarkers();
+}
+
+void GameplayProgressView::PlaceMarkers() {
+    for (std::size_t i = 0; i < walls.size(); ++i) walls[i]->position.x = BarX(lengthData.wallPositions[i]);
+    distanceMarker->position.x = BarX(bestDistance);
+    uncharted->position.x = UnchartedX();
+    progress->SetValue(HeroShare());
+    if (highestMilestone == LastMilestone()) {
+        SpawnEmpress();
+        uncharted->SetActive(false);
+    }
+}
+
+void GameplayProgressView::GlideMarkers() {
+    const auto glide = [this](Object& marker, float x) {
+        TweenX(marker, x, repositionDuration).SetEase(Ease::outCirc);
+    };
+    for (std::size_t i = 0; i < walls.size(); ++i) glide(*walls[i], BarX(lengthData.wallPositions[i]));
+    glide(*distanceMarker, BarX(bestDistance));
+    glide(*uncharted, UnchartedX());
+    const auto get = [this] { return progress->Value(); };
+    const auto set = [this](float share) { progress->SetValue(share); };
+    TweenFloat(*progress, get, set, HeroShare(), repositionDuration).SetEase(Ease::outCirc);
+}
+
+void GameplayProgressView::PlayThen(Object& marker, const std::string& state, std::function<void()> next) {
+    awaitedEvent = marker.Require<AnimationEventListener>().onRaiseEventE.Subscribe([this, next](AnimationEventType) {
+        awaitedEvent.Dispose();
+        next();
+    });
+    marker.Require<Animator>().Play(state);
+}
+
+void GameplayProgressView::DisplayDistance() {
+    distance->SetText(NumberFormat::Fixed(tracker->distance.Value()) + " m");
+    PlayThen(*playerMarker, "fadeIn", [this] { CompareWithBest(); });
+}
+
+void GameplayProgressView::CompareWithBest() {
+    if (tracker->distance.Value() <= bestDistance) {
+        StartRoutine(RevealUncharted());
+    } else if (bestDistance == 0) {
+        StartRoutine(MoveBestMarker());
+    } else {
+        PlayThen(*distanceMarker, "fadeOut", [this] { StartRoutine(MoveBestMarker()); });
+    }
+}
+
+Routine GameplayProgressView::MoveBestMarker() {
+    bestDistance = tracker->distance.Value();
+    co_await Wait(0.5f);
+    distanceParent->SetAsLastSibling();
+    distanceMarker->position.x = BarX(bestDistance);
+    distanceMarker->SetActive(true);
+    PlayThen(*distanceMarker, "fadeIn", [this] { StartRoutine(RevealUncharted()); });
+    spawnController->spawner->GetBestDistanceBoard().ResetBoard(tracker->playerTransform->WorldPosition().x);
+    playerMarker->Require<Animator>().Play("fadeOut");
+}
+
+Routine GameplayProgressView::RevealUncharted() {
+    constexpr float PulseSeconds = 0.2f;
+    for (int milestone = highestMilestone + 1; milestone <= LastMilestone(); ++milestone) {
+        terrainLength += lengthData.terrainLengths[milestone];
+        TweenScale(AddWall(UnchartedMarkerTemplate), 1.2f, PulseSeconds).SetLoops(2, Loop::Yoyo);
+        co_await Wait(PulseSeconds);
+        GlideMarkers();
+        co_await Wait(repositionDuration + 0.05f);
+    }
+    SpawnEmpress();
+    PlayThen(*empress, "fadeIn", [this] { onProgressAnimationSequenceEnd.Emit(); });
+}
+
+}  // namespace Orrikel::Vrom::UI
