@@ -35,7 +35,7 @@ void Drawable::Describe(Fields& fields) {
 
 void Drawable::Draw(Painter& painter, const Matrix& toScreen, Color tint) {
     painter.isAdditive = additive;
-    Guarded([&] { OnDraw(painter, toScreen, tint * color); });
+    Guarded([&] { OnDraw(painter, toScreen, tint); });
     painter.isAdditive = false;
 }
 
