@@ -64,6 +64,14 @@ TEST_F(LootboxFlow, APlainAirdropGivesOneBoxAndCountsDownAcrossFocusLoss) {
         "the next airdrop", [&] { return CanPress("OpenAirdrop"); }, 9);
 }
 
+TEST_F(LootboxFlow, BeforeTheOfferIsUnlockedTheAirdropOpensAtOnceAndReturnsSooner) {
+    game->Restart(0, Veteran{.nextTutorial = "AirdropTutorial"});
+    EnterMainMenu();
+    Press("OpenAirdrop");
+    EXPECT_EQ(OpenBoxes(), 1);
+    EXPECT_TRUE(Shows("00:02:5"));
+}
+
 TEST_F(LootboxFlow, RestartingTheCountdownEndsTheEarlierOne) {
     Blackboard::LootboxGiver().OpenAirdrop(false);
     game->RunFor(0.5);

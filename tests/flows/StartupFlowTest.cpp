@@ -20,9 +20,9 @@ TEST_F(StartupFlow, AFirstStartLeadsThroughConsentTitleAndDisclaimerToTheFirstTu
     game->Back();
     game->Tap({640, 360});
     AwaitMenu("DisclaimerMenu");
+    game->RunFor(1);
     EXPECT_TRUE(Shows("100%"));
     EXPECT_FALSE(CanPress("TapArea"));
-    game->RunFor(1);
     EXPECT_TRUE(Shows("still growing"));
 
     game->Back();

@@ -7,7 +7,6 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetTree.h"
@@ -25,18 +24,10 @@ Box Screen() {
     return {{0, 0}, Device::ScreenSize()};
 }
 
-bool HidesTheScreen(const PlacedWidget& widget) {
-    const auto* image = widget.object->Get<Image>();
-    if (!image || !image->IsRunning() || image->color.a * widget.tint.a < 1) return false;
-    const Box box = OnScreen(widget);
-    const bool isSolid = !image->sprite || image->sprite.Source().isOpaque;
-    return isSolid && box.Contains({1, 1}) && box.Contains(Screen().max - 1.0f);
-}
-
 bool CanBeRead(const Text& text, const PlacedWidget& widget) {
     const Box box = Transformed(widget.matrix, Rect::Of(*widget.object));
-    return text.IsRunning() && !text.Content().empty() && text.maxVisibleCharacters > 0 &&
-           text.color.a * widget.tint.a > 0 && widget.matrix.Scale().x > 0 && OnScreen(widget).Overlaps(Screen()) &&
+    return text.IsRunning() && !text.Content().empty() && text.maxVisibleCharacters > 0 && text.color.a > 0 &&
+           widget.matrix.Scale().x > 0 && OnScreen(widget).Overlaps(Screen()) &&
            (!widget.clip || widget.clip->Overlaps(box));
 }
 
@@ -64,8 +55,7 @@ std::vector<ButtonView> SeeButtons() {
 
 std::vector<std::string> SeeTexts() {
     std::vector<std::string> texts;
-    for (const auto& widget : PlacedWidgets()) {
-        if (HidesTheScreen(widget)) texts.clear();
+    for (const auto& widget : VisibleWidgets()) {
         const auto* text = widget.object->Get<Text>();
         if (text && CanBeRead(*text, widget)) texts.push_back(text->Content());
     }

@@ -45,6 +45,14 @@ void Collect(Object& object, PlacedWidget widget, int order, ByOrder& found) {
     for (auto* child : object.Children()) Collect(*child, widget, order, found);
 }
 
+bool HidesTheScreen(const PlacedWidget& widget) {
+    const auto* image = widget.object->Get<Image>();
+    if (!image || !image->IsRunning() || image->sprite || image->additive) return false;
+    const Vec2 corner = Canvas::Size() / 2.0f - 0.01f;
+    return image->color.a * widget.tint.a >= 1 && image->fillAmount >= 1 && widget.Contains(corner) &&
+           widget.Contains(-corner);
+}
+
 void Draw(Drawable& drawable, Painter& painter, const Matrix& toScreen, const PlacedWidget& widget) {
     if (!widget.isGrey) return drawable.Draw(painter, toScreen, widget.tint);
     if (auto* image = dynamic_cast<Image*>(&drawable)) return image->DrawGrey(painter, toScreen, widget.tint);
@@ -69,10 +77,18 @@ std::vector<PlacedWidget> PlacedWidgets() {
     return all;
 }
 
+std::vector<PlacedWidget> VisibleWidgets() {
+    std::vector<PlacedWidget> visible;
+    for (const auto& widget : PlacedWidgets()) {
+        if (HidesTheScreen(widget)) visible.clear();
+        if (widget.tint.a > 0) visible.push_back(widget);
+    }
+    return visible;
+}
+
 void DrawWidgets(Painter& painter) {
     const Matrix toScreen = Canvas::ToScreen();
-    for (const auto& widget : PlacedWidgets()) {
-        if (widget.tint.a <= 0) continue;
+    for (const auto& widget : VisibleWidgets()) {
         if (widget.clip) painter.PushClip(Transformed(toScreen, *widget.clip));
         for (const auto& component : widget.object->Components()) {
             auto* drawable = dynamic_cast<Drawable*>(component.get());

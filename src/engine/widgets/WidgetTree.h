@@ -23,6 +23,8 @@ struct PlacedWidget {
 
 /// Those of all canvases, back to front.
 std::vector<PlacedWidget> PlacedWidgets();
+/// The same without those that are faded out, or lie behind a plain colour that fills the screen.
+std::vector<PlacedWidget> VisibleWidgets();
 
 void DrawWidgets(Painter& painter);
 
