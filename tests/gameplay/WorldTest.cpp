@@ -222,6 +222,16 @@ TEST_F(WorldTest, AWallIsMarkedWhereItWasStruckAndComesBackWhole) {
     EXPECT_TRUE(std::ranges::none_of(cracks, &Object::IsActive));
 }
 
+TEST_F(WorldTest, TheCameraSettlesOnlyOnAWallThatWillHold) {
+    for (const float speed : {40, 10}) {
+        auto& wall = Spawn(EntityType::Wall, "Wall", {hero->object->position.x + 14, 0});
+        SetSpeed(speed);
+        RunFor(7 / speed);
+        EXPECT_EQ(wall.FindChild("FocusSensor")->Require<TriggerInfluence>().IsOn(), speed == 10);
+        EntitySpawner::Instance().Recycle(wall);
+    }
+}
+
 TEST_F(WorldTest, ABuildingAlwaysComesBackWithOneSetOfPieces) {
     auto& building = Spawn(EntityType::Building, "Building_Mill", {40, 0});
     const auto places = [&] {
@@ -285,6 +295,18 @@ TEST_F(WorldTest, AnEffectGoesBackToThePoolWithItsLastParticle) {
         RunFor(1);
         EXPECT_FALSE(effect->IsRunning());
     }
+}
+
+TEST_F(WorldTest, ALiveTimeCutsAnEffectOff) {
+    WriteAsset("templates/Brief.json", R"({"extends": "VFX/WallIn", "AutoRecycleParticle": {"liveTime": 0.2}})");
+    auto& effect = Template("Brief").Instantiate().Require<AutoRecycleParticle>();
+    int timesDone = 0;
+    subscriptions += effect.OnRecycle().Subscribe([&](AutoRecycleParticle&) { ++timesDone; });
+    effect.Initialize();
+    RunFor(0.15f);
+    EXPECT_EQ(timesDone, 0);
+    RunFor(0.15f);
+    EXPECT_EQ(timesDone, 1);
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ void BuildingView::PlayDeathAnim(const Movement& playerMovement) {
     }
 }
 
+void BuildingView::RecyclePieces() {
+    for (const auto& piece : std::exchange(pieces, {})) Pool::Recycle(*piece->object);
+}
+
 void BuildingView::OnEnable() {
     // A building that was recycled unbroken comes back with its pieces.
     if (!pieces.empty()) return;

@@ -34,6 +34,8 @@ public:
     void Describe(Fields& fields) override;
 
     void PlayDeathAnim(const Movement& playerMovement);
+    /// Returns the pieces that are still in place to the pool.
+    void RecyclePieces();
 
 private:
     void OnEnable() override;

@@ -61,6 +61,7 @@ public:
 
     Observable<EnemyDamageResult>& OnDamage() { return onDamaged; }
     void BroadcastDamageEvent(const EnemyDamageResult& result) { onDamaged.Emit(result); }
+    void Damage(const EnemyDamageResult& result) { BroadcastDamageEvent(result); }
 
     Ref<BaseEnemyView> view;
     Ref<EnemyCollider> enemyCollider;

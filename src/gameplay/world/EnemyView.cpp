@@ -30,13 +30,17 @@ void BaseEnemyView::PlayDeathAnimation(const EnemyDamageResult& result) {
     if (result.isCaptured) {
         skeletonAnim->object->SetActive(false);
     } else {
-        skeletonAnim->SetAnimation(0, "death", false);
+        PlayDeathAnim();
         tossRigidbody->Activate(TossVelocity(isByPlayer ? *playerMovement : *movement));
     }
     if (!isByPlayer) return;
     CameraController::Instance().Shake(hitShake);
     VFXManager::Instance().SpawnVFX(hitVFX, result.position);
     SpawnDebris();
+}
+
+void BaseEnemyView::PlayDeathAnim() {
+    skeletonAnim->SetAnimation(0, "death", false);
 }
 
 void BaseEnemyView::PlayDeathSFX() {

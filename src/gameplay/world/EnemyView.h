@@ -20,6 +20,8 @@ public:
 
     void Construct(Movement& movement, Movement& playerMovement);
     void PlayDeathAnimation(const EnemyDamageResult& result);
+    /// The pose alone.
+    void PlayDeathAnim();
     void PlayDeathSFX();
 
 protected:
@@ -49,6 +51,7 @@ public:
 class SpringBootsEnemyView : public BaseEnemyView {
 public:
     void PlayJumpAnim();
+    void PlayVehicleTakenAnim() { PlayDeathAnim(); }
 };
 
 }  // namespace Orrikel::Vrom
