@@ -15,7 +15,8 @@ float Approach(float value, float target, float time, float seconds) {
 }
 
 void CameraRig::Describe(Fields& fields) {
-    fields.Add(NAMED(followHorizontal, followVertical, groundLevel, belowGround, headroom, maxZoom, zoomOutTime, zoomInTime));
+    fields.Add(
+        NAMED(followHorizontal, followVertical, groundLevel, belowGround, headroom, maxZoom, zoomOutTime, zoomInTime));
 }
 
 CameraTarget& CameraRig::AddCameraTarget(Object& target, float influenceH, float influenceV) {
@@ -79,7 +80,8 @@ void CameraRig::FollowVertically(float zoneZoom, float seconds) {
     const float top = focus.y + headroom;
     const float needed = std::min((top - groundLevel) / (unzoomedHeight - belowGround), maxZoom);
     const float wanted = std::max(needed, zoneZoom);
-    heightZoom = Approach(heightZoom, wanted - zoneZoom, wanted - zoneZoom > heightZoom ? zoomOutTime : zoomInTime, seconds);
+    heightZoom =
+        Approach(heightZoom, wanted - zoneZoom, wanted - zoneZoom > heightZoom ? zoomOutTime : zoomInTime, seconds);
     camera->zoom = zoneZoom + heightZoom;
 
     const float height = unzoomedHeight * camera->zoom;

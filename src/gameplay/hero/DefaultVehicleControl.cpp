@@ -15,7 +15,8 @@ namespace Orrikel::Vrom {
 REGISTER_COMPONENT(DefaultVehicleControl);
 
 void DefaultVehicleControl::Describe(Fields& fields) {
-    fields.Add(NAMED(stoppingSpeedX, deadSpeedX, highSpeedX, maxSpeedSlowFactor, jumpCooldown, meteorSlam, gravity, isControlActive));
+    fields.Add(NAMED(stoppingSpeedX, deadSpeedX, highSpeedX, maxSpeedSlowFactor, jumpCooldown, meteorSlam, gravity,
+                     isControlActive));
 }
 
 void DefaultVehicleControl::Construct(Player& rider) {
@@ -56,10 +57,18 @@ void DefaultVehicleControl::ApplyEntityEffect(float newSpeed) {
     onSlowedByEntity.Emit();
 }
 
-float DefaultVehicleControl::MaxSpeed() const { return underpants->MaxSpeed(); }
-float DefaultVehicleControl::JumpPower() const { return underpants->JumpPower(); }
-float DefaultVehicleControl::EntitySlowResistance() const { return underpants->SlowResistance(); }
-float DefaultVehicleControl::WallSlowResistance() const { return underpants->WallResistance(); }
+float DefaultVehicleControl::MaxSpeed() const {
+    return underpants->MaxSpeed();
+}
+float DefaultVehicleControl::JumpPower() const {
+    return underpants->JumpPower();
+}
+float DefaultVehicleControl::EntitySlowResistance() const {
+    return underpants->SlowResistance();
+}
+float DefaultVehicleControl::WallSlowResistance() const {
+    return underpants->WallResistance();
+}
 
 bool DefaultVehicleControl::CanJump() const {
     return jump->charge.Value() > 0 && isControlActive.Value() && !isJumpOnCooldown;
@@ -79,7 +88,11 @@ void DefaultVehicleControl::OnPhysicsStep() {
 void DefaultVehicleControl::UpdateSpeedState() {
     using enum DefaultVehicleSpeedState;
     const float speed = Velocity().x;
-    speedState.Set(speed < deadSpeedX ? Dead : speed < stoppingSpeedX ? Stopping : speed > MaxSpeed() ? ExceedMax : speed > highSpeedX ? HighSpeed : Normal);
+    speedState.Set(speed < deadSpeedX       ? Dead
+                   : speed < stoppingSpeedX ? Stopping
+                   : speed > MaxSpeed()     ? ExceedMax
+                   : speed > highSpeedX     ? HighSpeed
+                                            : Normal);
 }
 
 Routine DefaultVehicleControl::CoolDown() {

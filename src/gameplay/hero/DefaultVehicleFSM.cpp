@@ -61,13 +61,15 @@ void DefaultVehicleControlState_AddingExtraJump::OnExit() {
 void DefaultVehicleControlState_Moving::OnEnter() {
     control->movement->SetActiveSimulation(true);
     whileActive += control->OnInputDownAsObservable().Subscribe([this] { control->Jump(); });
-    whileActive += view->collision->OnCollideBossAsObservable().Subscribe([this](bool isDefeated) { fsm->ChangeState<DefaultVehicleControlState_HitBoss>(isDefeated); });
+    whileActive += view->collision->OnCollideBossAsObservable().Subscribe(
+        [this](bool isDefeated) { fsm->ChangeState<DefaultVehicleControlState_HitBoss>(isDefeated); });
     whileActive += GameEvents::onPlayerBeyondTheWallE.Subscribe([this] { control->isControlActive.Set(false); });
     whileActive += control->isGrounded.When(true, [this] {
         if (control->meteorSlam->isReady.Value()) control->meteorSlam->Activate();
     });
     // Last, because it leaves this state at once when he is standing still.
-    whileActive += control->speedState.When(DefaultVehicleSpeedState::Dead, [this] { fsm->ChangeState<DefaultVehicleControlState_WaitingForRevive>(); });
+    whileActive += control->speedState.When(
+        DefaultVehicleSpeedState::Dead, [this] { fsm->ChangeState<DefaultVehicleControlState_WaitingForRevive>(); });
 }
 
 void DefaultVehicleControlState_HitBoss::OnEnter() {

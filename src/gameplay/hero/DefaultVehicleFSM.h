@@ -44,7 +44,8 @@ public:
 
 class DefaultVehicleControlState_HitBoss : public BaseDefaultVehicleControlState {
 public:
-    DefaultVehicleControlState_HitBoss(DefaultVehicleFSM& machine, bool isDefeated) : VehicleState(machine), isDefeated(isDefeated) {}
+    DefaultVehicleControlState_HitBoss(DefaultVehicleFSM& machine, bool isDefeated)
+        : VehicleState(machine), isDefeated(isDefeated) {}
     void OnEnter() override;
 
 private:

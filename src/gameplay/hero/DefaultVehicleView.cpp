@@ -20,7 +20,9 @@ using Speed = DefaultVehicleSpeedState;
 
 void DefaultVehicleView::Describe(Fields& fields) {
     VehicleView::Describe(fields);
-    fields.Add(NAMED(control, collision, jumpCameraShake, normalSlamShake, meteorSlamShake, hitSoldierShake, breakWallShake, stuckWallShake, extraJump, dragSmoke, meteorTrail, speedUpTrail, groundVfxOffset, jumpVfx, normalSlamVfx, meteorSlamVfx, addingExtraJumpTimeDelay));
+    fields.Add(NAMED(control, collision, jumpCameraShake, normalSlamShake, meteorSlamShake, hitSoldierShake,
+                     breakWallShake, stuckWallShake, extraJump, dragSmoke, meteorTrail, speedUpTrail, groundVfxOffset,
+                     jumpVfx, normalSlamVfx, meteorSlamVfx, addingExtraJumpTimeDelay));
 }
 
 void DefaultVehicleView::Initialize() {
@@ -31,7 +33,8 @@ void DefaultVehicleView::Initialize() {
     whileEnabled += control->meteorSlam->isReady.Subscribe([this](bool isReady) { meteorTrail->emitting = isReady; });
     whileEnabled += collision->OnEnterWallAsObservable().Subscribe([this](bool passes) { OnEnterWall(passes); });
     whileEnabled += collision->OnExitWallAsObservable().Subscribe([this] { OnExitWall(); });
-    whileEnabled += collision->OnCollideBossAsObservable().Subscribe([this](bool isDefeated) { isDefeated ? PlayBreakThrough() : PlayStuck(); });
+    whileEnabled += collision->OnCollideBossAsObservable().Subscribe(
+        [this](bool isDefeated) { isDefeated ? PlayBreakThrough() : PlayStuck(); });
     whileEnabled += collision->OnSpeedUpAsObservable().Subscribe([this] { OnSpeedUp(); });
     whileEnabled += collision->OnBlastAsObservable().Subscribe([this] { OnBlast(); });
 }

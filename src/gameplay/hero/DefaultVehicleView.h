@@ -38,7 +38,8 @@ private:
     void SpawnOnGround(const std::string& effect);
 
     Ref<DefaultVehicleControl> control;
-    std::optional<ShakePreset> jumpCameraShake, normalSlamShake, meteorSlamShake, hitSoldierShake, breakWallShake, stuckWallShake;
+    std::optional<ShakePreset> jumpCameraShake, normalSlamShake, meteorSlamShake, hitSoldierShake, breakWallShake,
+        stuckWallShake;
     Ref<ParticleSystem> extraJump;
     Ref<ParticleSystem> dragSmoke;
     Ref<Trail> meteorTrail;

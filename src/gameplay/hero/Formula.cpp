@@ -40,7 +40,8 @@ void Formula::UpdateTerminalDeaccel(DefaultVehicleControl& vehicle, float dt) {
 }
 
 void Formula::UpdateGroundDeaccel(DefaultVehicleControl& vehicle, float dt) {
-    AccelerateX(vehicle, -std::max(vehicle.flatSlowFactor - vehicle.EntitySlowResistance(), 0.0f) * dt, 0, LargestFloat);
+    AccelerateX(vehicle, -std::max(vehicle.flatSlowFactor - vehicle.EntitySlowResistance(), 0.0f) * dt, 0,
+                LargestFloat);
 }
 
 }  // namespace Orrikel::Vrom

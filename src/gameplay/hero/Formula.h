@@ -1,7 +1,6 @@
 // The hero's speed against the ground, walls and enemies. Speeds are horizontal unless named otherwise.
 #pragma once
 
-
 namespace Orrikel::Vrom {
 
 class DefaultVehicleControl;

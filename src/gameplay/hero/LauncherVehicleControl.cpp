@@ -23,7 +23,9 @@ void LauncherVehicleControl::Initialize() {
 void LauncherVehicleControl::TweenTimer() {
     const auto get = [this] { return launchingProgress.Value(); };
     const auto set = [this](float progress) { launchingProgress.Set(progress); };
-    tween = TweenFloat(*this, get, set, launchDuration, launchDuration).SetLoops(Tween::Forever, Loop::Yoyo).SetEase(Ease::inQuad);
+    tween = TweenFloat(*this, get, set, launchDuration, launchDuration)
+                .SetLoops(Tween::Forever, Loop::Yoyo)
+                .SetEase(Ease::inQuad);
     TweenUtility::SetUpdate(tween, player->timeController->gameplayTimeline);
 }
 

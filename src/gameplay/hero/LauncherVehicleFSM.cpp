@@ -25,11 +25,13 @@ void LauncherVehicleControlState_Charging::OnEnter() {
         view->SetPerfectLaunch();
         Blackboard::Inventory().UseBooster(BoosterType::PerfectLaunch);
     } else {
-        whileActive += control->launchingProgress.Subscribe([this](float progress) { control->CheckSegment(progress); });
+        whileActive +=
+            control->launchingProgress.Subscribe([this](float progress) { control->CheckSegment(progress); });
         whileActive += control->index.Subscribe([this](int) { view->PlayChargingAnim(); });
         control->TweenTimer();
     }
-    whileActive += control->OnInputDownAsObservable().Subscribe([this] { fsm->ChangeState<LauncherVehicleControlState_Launching>(); });
+    whileActive += control->OnInputDownAsObservable().Subscribe(
+        [this] { fsm->ChangeState<LauncherVehicleControlState_Launching>(); });
 }
 
 void LauncherVehicleControlState_Launching::OnEnter() {

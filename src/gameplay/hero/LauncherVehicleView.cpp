@@ -33,12 +33,14 @@ void LauncherVehicleView::SetPlayerLaunchingAnim() {
 
 void LauncherVehicleView::SetVehicleLaunchingAnim() {
     const auto name = fmt::format("launch_0{}", int(control->CurrentConfig().type));
-    launchingClip = isPerfectLaunching ? Play("launch_perfectLaunch", false, NameOf(SfxGame::launch_powerLaunch)) : Play(name, false, name);
+    launchingClip = isPerfectLaunching ? Play("launch_perfectLaunch", false, NameOf(SfxGame::launch_powerLaunch))
+                                       : Play(name, false, name);
 }
 
 void LauncherVehicleView::PlayFlying() {
     playerAnim->Set(PlayerAnimationName::flying, true, true);
-    CameraController::Instance().Shake(isPerfectLaunching ? perfectLaunchShake : launchShakes[int(control->CurrentConfig().type)]);
+    CameraController::Instance().Shake(isPerfectLaunching ? perfectLaunchShake
+                                                          : launchShakes[int(control->CurrentConfig().type)]);
     if (isPerfectLaunching) woodLaunchVfx->Play();
 }
 

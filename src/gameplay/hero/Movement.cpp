@@ -1,6 +1,5 @@
 #include "gameplay/hero/Movement.h"
 
-
 namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(Movement);

@@ -16,10 +16,12 @@ namespace Orrikel::Vrom {
 REGISTER_COMPONENT(Player);
 
 void Player::Describe(Fields& fields) {
-    fields.Add(NAMED(movement, playerAnim, jump, playerCollider, vehicleController, collision, booster, playerAnimation));
+    fields.Add(
+        NAMED(movement, playerAnim, jump, playerCollider, vehicleController, collision, booster, playerAnimation));
 }
 
-void Player::Construct(InputBroker& inputBroker, Spawner& worldBuilder, TimeController& clocks, GameplayTracker& tracker) {
+void Player::Construct(InputBroker& inputBroker, Spawner& worldBuilder, TimeController& clocks,
+                       GameplayTracker& tracker) {
     spawner = &worldBuilder;
     timeController = &clocks;
     playerAnimation->tracker = &tracker;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Forward.h"
 #include "core/framework/Orrikel.h"
+#include "engine/Forward.h"
 #include "engine/scene/Component.h"
 
 namespace Orrikel::Vrom {

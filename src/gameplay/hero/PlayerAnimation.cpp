@@ -15,7 +15,8 @@ namespace Orrikel::Vrom {
 REGISTER_COMPONENT(PlayerAnimation);
 
 void PlayerAnimation::Describe(Fields& fields) {
-    fields.Add(NAMED(skeletonAnim, movement, bounceThreshold, minimumBounceHeight, maximumBounceHeight, smokeTrail, thornParticle, beatBestDistance));
+    fields.Add(NAMED(skeletonAnim, movement, bounceThreshold, minimumBounceHeight, maximumBounceHeight, smokeTrail,
+                     thornParticle, beatBestDistance));
 }
 
 void PlayerAnimation::Initialize(const Underpants& underpants) {
@@ -65,7 +66,8 @@ void PlayerAnimation::OnFrame() {
     const float speed = movement->Velocity().x;
     const float seconds = movementClock->DeltaTime();
     // He turns like a wheel of radius 1.
-    if (isRotating) object->rotation = std::fmod(object->rotation - speed * rotationMult * seconds / RadiansPerDegree, 360.0f);
+    if (isRotating)
+        object->rotation = std::fmod(object->rotation - speed * rotationMult * seconds / RadiansPerDegree, 360.0f);
     if (isBouncing) Hop(speed, seconds);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Forward.h"
 #include "core/framework/Orrikel.h"
+#include "engine/Forward.h"
 #include "engine/time/Clock.h"
 
 namespace Orrikel::Vrom {
@@ -11,7 +11,9 @@ class Movement;
 class Underpants;
 
 /// The names of the hero's animations.
-NAMED_ENUM(PlayerAnimationName, None, breakWall, death, death_loop, death_wall, flying, flying_thorn, idle, launching_loop, launching_start, rolling, springBoots_default, springBoots_jumping, springBoots_jumping_action)
+NAMED_ENUM(PlayerAnimationName, None, breakWall, death, death_loop, death_wall, flying, flying_thorn, idle,
+           launching_loop, launching_start, rolling, springBoots_default, springBoots_jumping,
+           springBoots_jumping_action)
 
 /// Drives the hero's skeleton, and adds what it cannot show alone: his spin, his hops, his smoke and his thorns.
 class PlayerAnimation : public Component {
@@ -38,7 +40,7 @@ private:
     void Celebrate();
 
     Ref<Movement> movement;
-    float bounceThreshold = 0;  ///< No hop starts below this horizontal speed.
+    float bounceThreshold = 0;      ///< No hop starts below this horizontal speed.
     float minimumBounceHeight = 0;  ///< With the next, the range of a hop's upward speed.
     float maximumBounceHeight = 0;
     Ref<ParticleSystem> smokeTrail;

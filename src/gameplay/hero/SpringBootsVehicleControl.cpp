@@ -1,12 +1,12 @@
 #include "gameplay/hero/SpringBootsVehicleControl.h"
 
-
 namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(SpringBootsVehicleControl);
 
 void SpringBootsVehicleControl::Describe(Fields& fields) {
-    fields.Add(NAMED(springMovement, foot, longFoot, springJumpPower, perfectJumpBoost, normalPower, allPerfectBoost, maximumJumpLimit, timeAfterRetracted, delayEnableJumpChargesUsage));
+    fields.Add(NAMED(springMovement, foot, longFoot, springJumpPower, perfectJumpBoost, normalPower, allPerfectBoost,
+                     maximumJumpLimit, timeAfterRetracted, delayEnableJumpChargesUsage));
 }
 
 void SpringBootsVehicleControl::Construct(Player& rider) {

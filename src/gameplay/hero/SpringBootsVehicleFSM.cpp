@@ -18,7 +18,8 @@ void SpringBootsVehicleControlState_Jumping::OnEnter() {
         view->PlayRetractAnimation(false);
         control->NormalJump();
     });
-    whileActive += control->OnInputDownAsObservable().Subscribe([this] { fsm->ChangeState<SpringBootsVehicleControlState_Retracting>(); });
+    whileActive += control->OnInputDownAsObservable().Subscribe(
+        [this] { fsm->ChangeState<SpringBootsVehicleControlState_Retracting>(); });
 }
 
 void SpringBootsVehicleControlState_Jumping::EndIfFinished() {
@@ -38,7 +39,8 @@ void SpringBootsVehicleControlState_Retracting::OnEnter() {
         fsm->ChangeState<SpringBootsVehicleControlState_Jumping>();
         view->PlayJumpHitAnimation();
     });
-    whileActive += Timer(control->timeAfterRetracted, [this] { fsm->ChangeState<SpringBootsVehicleControlState_Jumping>(); });
+    whileActive +=
+        Timer(control->timeAfterRetracted, [this] { fsm->ChangeState<SpringBootsVehicleControlState_Jumping>(); });
     control->OnSpringOpen(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/hero/Movement.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/hero/Movement.h"
 
 namespace Orrikel::Vrom {
 

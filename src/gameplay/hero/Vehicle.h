@@ -2,11 +2,11 @@
 // and a state machine.
 #pragma once
 
-#include "engine/Forward.h"
 #include "core/framework/ComponentFSM.h"
+#include "engine/Forward.h"
+#include "engine/physics/Collider.h"
 #include "gameplay/hero/Movement.h"
 #include "gameplay/hero/VehicleConfig.h"
-#include "engine/physics/Collider.h"
 
 namespace Orrikel::Vrom {
 

@@ -11,7 +11,8 @@ namespace Orrikel::Vrom {
 REGISTER_COMPONENT(CameraController);
 
 void CameraController::Describe(Fields& fields) {
-    fields.Add(NAMED(launchInfluence, openningSequenceInfluence, openningSequenceZoom, followDelayStrength, followDelayAccel, followDelayJerk));
+    fields.Add(NAMED(launchInfluence, openningSequenceInfluence, openningSequenceZoom, followDelayStrength,
+                     followDelayAccel, followDelayJerk));
 }
 
 void CameraController::Initialize(CameraRig& rig, Player& hero, Object& deadFocusPoint, Timeline& clock) {

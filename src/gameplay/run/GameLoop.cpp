@@ -47,7 +47,8 @@ void GameLoopState_Pause::OnEnter() {
     whileActive += GameEvents::onGameOverE.Subscribe([this] { isRunOver = true; });
     TimeController::PauseGameplay();
     AudioPlayer::Instance().StopAllSFX();
-    RunScreens::Find().OpenPause(Continue(fsm, &GameLoopState_Pause::Resume), Continue(fsm, &GameLoopState_Pause::Quit));
+    RunScreens::Find().OpenPause(Continue(fsm, &GameLoopState_Pause::Resume),
+                                 Continue(fsm, &GameLoopState_Pause::Quit));
 }
 
 void GameLoopState_Pause::OnExit() {
@@ -70,7 +71,8 @@ void GameLoopState_Pause::Quit() {
 void GameLoopState_End::OnEnter() {
     GameEvents::DisablePause();
     // Asked first, because the settlement may move on to the next castle.
-    const bool hasWonTheGame = Blackboard::GameplayProgress().HasReachedEnd() && Blackboard::GameplayProgress().BossDefeated();
+    const bool hasWonTheGame =
+        Blackboard::GameplayProgress().HasReachedEnd() && Blackboard::GameplayProgress().BossDefeated();
     fsm->tracker->Finish();
     const auto showResult = [loop = fsm] { loop->ChangeState<GameLoopState_Result>(); };
     hasWonTheGame ? RunScreens::Find().OpenThankYou(showResult) : showResult();

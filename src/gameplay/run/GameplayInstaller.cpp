@@ -22,7 +22,8 @@ REGISTER_COMPONENT(GameplayUIInstaller);
 REGISTER_COMPONENT(GameplayInstaller);
 
 void GameplayEntityInstaller::Describe(Fields& fields) {
-    fields.Add(NAMED(player, deadFocusPoint, inputBroker, spawner, spawnController, entityRecycler, entitySpawner, gameplayTracker, gameLoop, cameraManager, vfxManager, timeController));
+    fields.Add(NAMED(player, deadFocusPoint, inputBroker, spawner, spawnController, entityRecycler, entitySpawner,
+                     gameplayTracker, gameLoop, cameraManager, vfxManager, timeController));
 }
 
 void GameplayEntityInstaller::Construct() {

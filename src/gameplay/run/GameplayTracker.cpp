@@ -28,7 +28,8 @@ void GameplayTracker::Initialize(const Underpants& underpants) {
     if (BossHP() == NotYetFought) SetBossHP(Blackboard::GameplayProgress().ActiveCastle().BossHp());
 
     auto& collision = *player->collision;
-    whileEnabled += collision.OnCollideEnemy().Subscribe([this, reward = underpants.CoinMultiplier()](Enemy&) { coins.Set(coins.Value() + reward); });
+    whileEnabled += collision.OnCollideEnemy().Subscribe(
+        [this, reward = underpants.CoinMultiplier()](Enemy&) { coins.Set(coins.Value() + reward); });
     whileEnabled += collision.OnEnterWall().Subscribe([this](bool isSuccess) { OnEnterWall(isSuccess); });
     whileEnabled += collision.OnExitWall().Subscribe([this] {
         if (!spawnController->IsBeyondTheWall()) isInsideWall = false;
@@ -51,11 +52,21 @@ void GameplayTracker::Finish() {
     Blackboard::GameplayProgress().StateChanged();
 }
 
-float GameplayTracker::BossHP() { return Blackboard::GameplayProgress().bossHealth.Value(); }
-void GameplayTracker::SetBossHP(float hitPoints) { Blackboard::GameplayProgress().bossHealth.Set(std::max(hitPoints, 0.0f)); }
-float GameplayTracker::BestDistance() { return Blackboard::GameplayProgress().bestDistance.Value(); }
-float GameplayTracker::BestDistancePos() { return Blackboard::GameplayProgress().bestDistancePos.Value(); }
-int GameplayTracker::HighestMilestone() { return Blackboard::GameplayProgress().milestoneIdx.Value(); }
+float GameplayTracker::BossHP() {
+    return Blackboard::GameplayProgress().bossHealth.Value();
+}
+void GameplayTracker::SetBossHP(float hitPoints) {
+    Blackboard::GameplayProgress().bossHealth.Set(std::max(hitPoints, 0.0f));
+}
+float GameplayTracker::BestDistance() {
+    return Blackboard::GameplayProgress().bestDistance.Value();
+}
+float GameplayTracker::BestDistancePos() {
+    return Blackboard::GameplayProgress().bestDistancePos.Value();
+}
+int GameplayTracker::HighestMilestone() {
+    return Blackboard::GameplayProgress().milestoneIdx.Value();
+}
 
 void GameplayTracker::OnEnable() {
     auto& playCount = Blackboard::Player().playCount;

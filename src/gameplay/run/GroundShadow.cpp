@@ -1,6 +1,5 @@
 #include "gameplay/run/GroundShadow.h"
 
-
 namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(GroundShadow);

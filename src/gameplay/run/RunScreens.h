@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "core/framework/Menu.h"
 
 namespace Orrikel::Vrom {

@@ -1,6 +1,5 @@
 #include "gameplay/run/TimeController.h"
 
-
 namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(TimeController);
