@@ -58,8 +58,7 @@ void GameplayProgressView::SpawnEmpress() {
 }
 
 void GameplayProgressView::OnMilestone(int milestone) {
-    // Breaking the last wall counts as a milestone too, but no stretch follows it.
-    if (milestone <= highestMilestone || milestone > LastMilestone()) return;
+    if (milestone <= highestMilestone) return;
     highestMilestone = milestone;
     terrainLength += lengthData.terrainLengths[milestone];
     AddWall(markerTemplate);
