@@ -139,7 +139,7 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
 std::optional<ButtonView> Driver::FindButton(std::string_view name) const {
     const auto buttons = SeeButtons();
     for (const auto& button : buttons | std::views::reverse) {
-        if (('/' + button.name).ends_with('/' + std::string(name))) return button;
+        if (button.IsNamed(name)) return button;
     }
     return {};
 }

@@ -14,10 +14,10 @@ using namespace Orrikel;
 using namespace Orrikel::Vrom;
 
 template <class Record>
-void Store(auto fill) {
-    const auto record = Persistence::Load<Record>("");
+void Store(auto fill, const std::string& id = "") {
+    const auto record = Persistence::Load<Record>(id);
     fill(*record);
-    Persistence::Save(*record, "");
+    Persistence::Save(*record, id);
 }
 
 }  // namespace
@@ -43,11 +43,25 @@ void Veteran::operator()() const {
             tutorials.push_back(row.feature.valueString);
         }
     }
+    const auto& pairs = Configurations::GetArray<UnderpantsConfig>();
+    for (int i = 0; i <= pair; ++i) {
+        const auto own = [&](UnderpantsState& record) {
+            record.isBought.Set(true);
+            for (std::size_t k = 0; i == pair && k < levels.size(); ++k) {
+                record.modifierLevels[k].Set(std::min(levels[k], int(pairs[i].modifiers[k].values.size())));
+            }
+        };
+        Store<UnderpantsState>(own, pairs.at(i).ID());
+    }
     holder.Destroy();
 
     Store<GameUnlockablesState>([&](auto& record) { record.unlockedItems = unlocked; });
     Store<TutorialProgressState>([&](auto& record) { record.completedTutorials = tutorials; });
-    Store<InventoryState>([&](auto& record) { record.coins.Set(coins); });
+    Store<InventoryState>([&](auto& record) {
+        record.coins.Set(coins);
+        for (std::size_t i = 0; i < boosters.size(); ++i) record.boosters[i].Set(boosters[i]);
+    });
+    Store<UnderpantsCollectionState>([&](auto& record) { record.underpantsIdx.Set(pair); });
     Store<GameplayProgressState>([&](auto& record) { record.castleIdx.Set(castle); });
     Store<PlayerProgressState>([&](auto& record) {
         record.playCount.Set(int(tutorials.size()) + 1);

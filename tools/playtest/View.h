@@ -13,6 +13,9 @@ namespace Playtest {
 using Engine::Vec2;
 
 struct ButtonView {
+    /// Whether its path ends in that, such as "Play" or "Row0/Upgrade".
+    bool IsNamed(std::string_view ending) const { return ('/' + name).ends_with('/' + std::string(ending)); }
+
     std::string name;  ///< Its object's path.
     Vec2 center{0, 0};
     Vec2 size{0, 0};

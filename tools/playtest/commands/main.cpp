@@ -9,6 +9,8 @@ using namespace Playtest;
 int main(int count, char** words) {
     const std::map<std::string, decltype(&Serve)> commands{
         {"serve", Serve},
+        {"campaign", Campaign},
+        {"worth", Worth},
     };
     try {
         Arguments arguments({words + 1, words + count});
