@@ -20,7 +20,7 @@ void Collect(const Object& parent, const Matrix& parentToScreen, std::vector<Pla
         if (!object->IsActive() || object->Get<DrawsOwnTree>()) continue;
         const Matrix toScreen = parentToScreen * object->DrawnLocalMatrix();
         for (const auto& component : object->Components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            auto* drawable = component->As<Drawable>();
             if (drawable && drawable->IsRunning()) found.push_back({drawable, toScreen * ArtPixelsToUnits});
         }
         Collect(*object, toScreen, found);

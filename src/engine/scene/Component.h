@@ -41,6 +41,17 @@ public:
     RoutineHandle StartRoutine(Routine routine, std::shared_ptr<void> keepAlive = {});
     void StopAllRoutines();
 
+    /// This component as a T, or null. Much quicker than a dynamic_cast, whose answer it remembers for each class.
+    template <class T>
+    T* As() {
+        static constinit std::array<std::optional<bool>, MostKinds> isKindOfT;
+        auto& isT = isKindOfT[kind];
+        if (!isT) isT = dynamic_cast<T*>(this) != nullptr;
+        if (!*isT) return nullptr;
+        if constexpr (std::derived_from<T, Component>) return static_cast<T*>(this);
+        return dynamic_cast<T*>(this);
+    }
+
 protected:
     /// Once, when the whole template has been built and wired, whether or not the object is active.
     virtual void OnCreated() {}
@@ -64,6 +75,9 @@ private:
     friend class Template;
     friend class Pool;
 
+    static constexpr std::size_t MostKinds = 1024;
+
+    std::size_t kind = 0;  ///< A number for its class, which the World gives it.
     std::vector<RoutineHandle> routines;
     int hookOrder = 0;
     bool isEnabled = true;

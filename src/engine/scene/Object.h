@@ -123,7 +123,7 @@ private:
     template <class T, class Pointer>
     static T* As(const Pointer& component) {
         const bool isRemoved = component->IsDestroyed() && !component->object->IsDestroyed();
-        return isRemoved ? nullptr : dynamic_cast<T*>(&*component);
+        return isRemoved ? nullptr : component->template As<T>();
     }
 
     Component& Attach(std::unique_ptr<Component> component);

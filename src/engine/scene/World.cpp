@@ -1,5 +1,8 @@
 #include "engine/scene/World.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Global.h"
 
@@ -101,6 +104,9 @@ const std::vector<Component*>& World::Components() {
 }
 
 void World::Adopt(Component& component) {
+    static std::unordered_map<std::type_index, std::size_t> kinds;  // Like the classes, these outlast a game.
+    component.kind = kinds.try_emplace(typeid(component), kinds.size()).first->second;
+    if (component.kind >= Component::MostKinds) throw std::length_error("There are too many classes of component");
     Global<State>().components.push_back(&component);
 }
 

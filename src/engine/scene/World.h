@@ -53,7 +53,7 @@ private:
 
     template <class T>
     static T* IfActive(Component* component) {
-        return component->object->IsActive() && !component->IsDestroyed() ? dynamic_cast<T*>(component) : nullptr;
+        return component->object->IsActive() && !component->IsDestroyed() ? component->As<T>() : nullptr;
     }
 
     static const std::vector<Component*>& Components();

@@ -91,7 +91,7 @@ void DrawWidgets(Painter& painter) {
     for (const auto& widget : VisibleWidgets()) {
         if (widget.clip) painter.PushClip(Transformed(toScreen, *widget.clip));
         for (const auto& component : widget.object->Components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            auto* drawable = component->As<Drawable>();
             if (drawable && drawable->IsRunning()) Draw(*drawable, painter, toScreen * widget.matrix, widget);
         }
         if (widget.clip) painter.PopClip();
