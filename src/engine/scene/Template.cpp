@@ -105,6 +105,8 @@ void Template::Fill(Object& object, const Data& data, Unwired& unwired) {
             Read(value, object.rotation);
         } else if (key == "scale") {
             Read(value, object.scale);
+        } else if (key == "name") {
+            Read(value, object.name);
         } else if (key == "tag") {
             Read(value, object.tag);
         } else if (key == "layer") {
