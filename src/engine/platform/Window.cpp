@@ -50,9 +50,12 @@ void Window::Open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("There is no display to open a window on");
     try {
         if (FellBackOnNoDisplay()) throw std::runtime_error("There is no display to open a window on");
+        // Headless windows come and go many times in one process, and the graphics driver leaks when it is unloaded.
+        if (options.isHeadless) SDL_GL_LoadLibrary(nullptr);
         const Vec2 size = options.isHeadless ? Vec2(1) : options.size;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                                   int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -70,9 +73,10 @@ void Window::Open() {
 }
 
 void Window::Close() {
+    if (headlessTarget) SDL_DestroyTexture(std::exchange(headlessTarget, nullptr));
     if (renderer) SDL_DestroyRenderer(std::exchange(renderer, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!options.isHeadless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::RefreshSize() {
