@@ -23,13 +23,13 @@ Ticks ToTicks(double seconds) {
     return std::chrono::round<Ticks>(std::chrono::duration<double>(seconds));
 }
 
+}  // namespace
+
 std::filesystem::path MakeTemporaryFolder() {
     auto pattern = (std::filesystem::temp_directory_path() / "flumbrix-playtest-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make the folder " + pattern);
     return pattern;
 }
-
-}  // namespace
 
 struct Driver::Game {
     explicit Game(const Options& options)
@@ -38,7 +38,7 @@ struct Driver::Game {
 
     Runtime runtime;
     Window window;
-    std::optional<Renderer> renderer;  ///< From the first shot on.
+    Renderer renderer{window};
 };
 
 Driver::Driver(Options chosen, const Preparation& prepare)
@@ -90,7 +90,8 @@ void Driver::Restart(double secondsAway, const Preparation& prepare) {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i) game->runtime.Frame(1.0 / options.fps);
+    const auto runFrame = [this] { game->runtime.Frame(1.0 / options.fps); };
+    for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i) aroundFrame ? aroundFrame(runFrame) : runFrame();
 }
 
 void Driver::RunFor(double seconds) {
@@ -159,9 +160,14 @@ void Driver::MoveClock(double seconds) {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    if (!game->renderer) game->renderer.emplace(game->window);
-    game->renderer->DrawFrame(DrawWidgets);
+    game->renderer.DrawFrame(DrawWidgets);
     game->window.SaveScreenshot(file);
+}
+
+int Driver::Draw() {
+    game->renderer.DrawFrame(DrawWidgets);
+    game->window.Present();
+    return game->renderer.DrawCalls();
 }
 
 std::vector<std::string> Driver::TakeSounds() {

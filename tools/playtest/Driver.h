@@ -13,6 +13,9 @@
 
 namespace Playtest {
 
+/// A new, empty folder, which the caller removes.
+std::filesystem::path MakeTemporaryFolder();
+
 class Driver {
 public:
     struct Options {
@@ -63,6 +66,11 @@ public:
     void MoveClock(double seconds);
     /// Draws the present frame to a PNG.
     void Shot(const std::filesystem::path& file);
+    /// Draws the present frame and waits until it is finished. Returns the number of draw calls.
+    int Draw();
+
+    /// While set, it is handed each frame to run; for timing frames, or drawing them all.
+    std::function<void(const std::function<void()>& runFrame)> aroundFrame;
 
     // What has happened since the last call.
     std::vector<std::string> TakeSounds();
