@@ -1,23 +1,25 @@
 #include "engine/graphics/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include "engine/base/Assets.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Global.h"
+#include "engine/graphics/AtlasPreload.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/PngReader.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
 
 constexpr Uint32 TexelFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int TexelBytes = 4;
+constexpr int StripRows = 64;  ///< About two milliseconds' worth of an atlas.
 
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -29,13 +31,15 @@ SDL_Rect WholePixels(const Box& box) {
     return {left, top, int(std::lround(box.max.x)) - left, int(std::lround(box.max.y)) - top};
 }
 
-void LoadPng(SDL_Texture* target, const Texture& texture) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(Assets::Require(texture.file).c_str()),
-                                                                       SDL_FreeSurface);
-    if (!picture || picture->format->format != TexelFormat || Vec2(picture->w, picture->h) != texture.Size()) {
-        throw ContentError(texture.file + ": it is not the picture that its index describes");
+/// Those that an AtlasPreload names.
+std::vector<const Texture*> WantedSoon() {
+    std::vector<const Texture*> pages;
+    for (const auto* preload : World::FindAll<AtlasPreload>()) {
+        for (const Sprite sprite : preload->sprites) {
+            if (sprite) pages.push_back(sprite.Source().texture);
+        }
     }
-    SDL_UpdateTexture(target, nullptr, picture->pixels, picture->pitch);
+    return pages;
 }
 
 void Apply(SDL_Texture* target, const Texture::Patch& patch) {
@@ -58,7 +62,10 @@ void Renderer::DrawFrame(const std::function<void(Painter&)>& drawOnTop) {
     if (drawOnTop) Guarded([&] { drawOnTop(painter); });
 
     backend = window.BeginDrawing();
-    ReleaseUnused();
+    const auto wantedSoon = WantedSoon();
+    const bool isNewScene = std::exchange(scene, Scenes::ActiveName()) != Scenes::ActiveName();
+    ReleaseUnused(wantedSoon, isNewScene);
+    if (!isNewScene) Guarded([&] { LoadAhead(wantedSoon); });
     for (const auto& batch : painter.Batches()) {
         if (batch.texture) Guarded([&] { Upload(*batch.texture); });
     }
@@ -79,35 +86,51 @@ std::size_t Renderer::TextureBytes() const {
     return bytes;
 }
 
-void Renderer::ReleaseUnused() {
-    const bool isNewScene = scene != Scenes::ActiveName();
-    if (isNewScene) scene = Scenes::ActiveName();
+void Renderer::ReleaseUnused(const std::vector<const Texture*>& wantedSoon, bool isNewScene) {
     std::erase_if(residents, [&](const auto& entry) {
         const auto texture = entry.first.lock();
-        const auto batches = painter.Batches();
         if (!texture) return true;
-        return isNewScene && !texture->file.empty() &&
-               std::ranges::find(batches, texture.get(), &Painter::Batch::texture) == batches.end();
+        return isNewScene && !texture->file.empty() && !std::ranges::count(wantedSoon, texture.get()) &&
+               !std::ranges::count(painter.Batches(), texture.get(), &Painter::Batch::texture);
     });
 }
 
-SDL_Texture* Renderer::Upload(const Texture& texture) {
-    auto entry = residents.find(texture.weak_from_this());
-    if (entry == residents.end()) {
-        // Entered before it is filled, so that a bad file is reported once and not in every frame.
-        entry = residents.emplace(texture.weak_from_this(), Resident{Create(texture)}).first;
-        auto* target = entry->second.texture.get();
-        if (!texture.file.empty()) {
-            LoadPng(target, texture);
-        } else {
-            auto texels = texture.greyOf ? GreyTexels(texture) : texture.texels;
-            texels.resize(std::size_t(texture.width) * texture.height * TexelBytes);
-            SDL_UpdateTexture(target, nullptr, texels.data(), texture.width * TexelBytes);
-        }
+void Renderer::LoadAhead(const std::vector<const Texture*>& wantedSoon) {
+    for (const auto* texture : wantedSoon) {
+        auto& resident = ResidentOf(*texture);
+        if (resident.unread) return LoadStrip(resident, texture->width);
     }
-    auto& [target, patches] = entry->second;
-    while (patches < texture.patches.size()) Apply(target.get(), texture.patches[patches++]);
-    return target.get();
+}
+
+SDL_Texture* Renderer::Upload(const Texture& texture) {
+    auto& resident = ResidentOf(texture);
+    while (resident.unread) LoadStrip(resident, texture.width);
+    while (resident.patches < texture.patches.size()) Apply(resident.texture.get(), texture.patches[resident.patches++]);
+    return resident.texture.get();
+}
+
+Renderer::Resident& Renderer::ResidentOf(const Texture& texture) {
+    if (const auto known = residents.find(texture.weak_from_this()); known != residents.end()) return known->second;
+
+    // Entered before it is filled, so that a bad file is reported once and not in every frame.
+    auto& resident = residents.emplace(texture.weak_from_this(), Resident{Create(texture)}).first->second;
+    if (!texture.file.empty()) {
+        resident.unread = std::make_unique<PngReader>(texture.file, texture.width, texture.height);
+    } else {
+        auto texels = texture.greyOf ? GreyTexels(texture) : texture.texels;
+        texels.resize(std::size_t(texture.width) * texture.height * TexelBytes);
+        SDL_UpdateTexture(resident.texture.get(), nullptr, texels.data(), texture.width * TexelBytes);
+    }
+    return resident;
+}
+
+void Renderer::LoadStrip(Resident& resident, int width) {
+    auto reader = std::move(resident.unread);  // One that fails is not put back.
+    const int top = reader->RowsRead();
+    const auto texels = reader->Read(StripRows);
+    const SDL_Rect place{0, top, width, reader->RowsRead() - top};
+    SDL_UpdateTexture(resident.texture.get(), &place, texels.data(), width * TexelBytes);
+    if (!reader->IsDone()) resident.unread = std::move(reader);
 }
 
 Renderer::Uploaded Renderer::Create(const Texture& texture) {

@@ -1,5 +1,5 @@
-// Draws frames into a window. It uploads a texture when it is first drawn, and lets it go when a new scene starts
-// without it.
+// Draws frames into a window. It uploads a texture when it is first drawn, or before that for an AtlasPreload, and lets
+// it go when a new scene starts without it.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,7 @@ struct SDL_Texture;
 
 namespace Engine {
 
+class PngReader;
 class Window;
 
 class Renderer {
@@ -31,11 +32,15 @@ private:
     using Uploaded = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
     struct Resident {
         Uploaded texture;
+        std::unique_ptr<PngReader> unread;  ///< While some of its file is still to come.
         std::size_t patches = 0;  ///< How many of the texture's it has.
     };
 
-    void ReleaseUnused();
+    void ReleaseUnused(const std::vector<const Texture*>& wantedSoon, bool isNewScene);
+    void LoadAhead(const std::vector<const Texture*>& wantedSoon);
     SDL_Texture* Upload(const Texture& texture);
+    Resident& ResidentOf(const Texture& texture);
+    void LoadStrip(Resident& resident, int width);
     Uploaded Create(const Texture& texture);
     std::vector<std::uint8_t> GreyTexels(const Texture& texture);
     void Submit(const Painter::Batch& batch);

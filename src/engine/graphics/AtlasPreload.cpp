@@ -1,0 +1,11 @@
+#include "engine/graphics/AtlasPreload.h"
+
+namespace Engine {
+
+REGISTER_COMPONENT(AtlasPreload);
+
+void AtlasPreload::Describe(Fields& fields) {
+    fields.Add(NAMED(sprites));
+}
+
+}  // namespace Engine
