@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/base/Assets.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Renderer.h"
@@ -98,6 +101,37 @@ TEST_F(GraphicsTest, AnAtlasIsReleasedWhenANewSceneDoesWithoutIt) {
     Scenes::LoadNow("Empty");
     DrawMiddle();
     EXPECT_EQ(renderer.TextureBytes(), 0u);
+}
+
+TEST_F(GraphicsTest, APreloadedAtlasOutlastsScenesAndIsWholeEvenWhenDrawnEarly) {
+    WriteAsset("templates/Scenes/Empty.json", "{}");
+    WriteAsset("templates/Scenes/Preloading.json", R"({"AtlasPreload": {"sprites": ["den/room"]}})");
+    const auto drawRoom = [&] {
+        DrawMiddle([&](Painter& p) { p.Draw(Sprite("den/room"), centered, {Vec2(-Side), Vec2(Side)}, {}); });
+        return window.ReadPixels();
+    };
+    const auto loadedAtOnce = drawRoom();
+    const auto bytes = renderer.TextureBytes();
+    Scenes::LoadNow("Preloading");
+    DrawMiddle();
+    EXPECT_EQ(renderer.TextureBytes(), bytes);
+
+    for (const char* scene : {"Empty", "Preloading"}) {
+        Scenes::LoadNow(scene);
+        for (int frame = 0; frame < 3; ++frame) DrawMiddle();
+    }
+    EXPECT_EQ(renderer.TextureBytes(), bytes);
+    EXPECT_TRUE(drawRoom() == loadedAtOnce);
+}
+
+TEST_F(GraphicsTest, ADamagedAtlasIsReportedOnceAndDrawingGoesOn) {
+    const Sprite coin("fx/coin");
+    const auto& file = coin.Source().texture->file;
+    std::string start(20'000, 0);
+    std::ifstream(Assets::Require(file), std::ios::binary).read(start.data(), std::ssize(start));
+    WriteAsset(file, start);
+    for (int frame = 0; frame < 2; ++frame) DrawMiddle([&](Painter& p) { p.Draw(coin, centered); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(file)));
 }
 
 TEST_F(GraphicsTest, TextWrapsWithinItsWidth) {

@@ -36,6 +36,7 @@ struct Physics::Shape {
     Ref<Collider> collider;
     Ref<Body> body;
     Vec2 lastMove{0, 0};
+    Box trail = Swept(bounds, -lastMove);  ///< All that it has passed over in the step.
 
     Shape MovedBy(Vec2 move) const {
         Shape moved = *this;
@@ -178,11 +179,11 @@ void Physics::ReportEntries(const Shape& watcher, const std::vector<Shape>& shap
     std::vector<Entry> entries;
     const auto before = std::exchange(self.contacts, {});
     for (const auto& other : shapes) {
-        const Vec2 move = watcher.lastMove - other.lastMove;
-        if (!Swept(watcher.bounds, -move).Overlaps(other.bounds) || &other == &watcher) continue;
+        if (!watcher.trail.Overlaps(other.trail) || &other == &watcher) continue;
         if ((watcher.body && watcher.body == other.body) || !self.meets.Includes(other.collider->object->layer))
             continue;
 
+        const Vec2 move = watcher.lastMove - other.lastMove;
         const Shape start = watcher.MovedBy(-move);
         if (std::ranges::count(before, other.collider) > 0) {
             if (watcher.Touches(other)) self.contacts.push_back(other.collider);

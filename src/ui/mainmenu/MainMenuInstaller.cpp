@@ -23,7 +23,7 @@ void MainMenuManager::Initialize() {
 }
 
 void MainMenuInstaller::Describe(Fields& fields) {
-    fields.Add(NAMED(mainMenuManager));
+    fields.Add(NAMED(mainMenuManager, preload, castleSprites));
 }
 
 void MainMenuInstaller::OnCreated() {
@@ -32,6 +32,7 @@ void MainMenuInstaller::OnCreated() {
 
 void MainMenuInstaller::OnStart() {
     mainMenuManager->Initialize();
+    preload->sprites.push_back(castleSprites[Blackboard::GameplayProgress().ActiveCastle().ID()]);
     AudioPlayer::Instance().PlayBGM(Bgm::bgm_menu);
 }
 

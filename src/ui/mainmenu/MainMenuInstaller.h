@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/app/Blackboard.h"
+#include "engine/graphics/AtlasPreload.h"
 
 namespace Orrikel::Vrom::UI {
 
@@ -28,6 +29,8 @@ private:
     void OnStart() override;
 
     Ref<MainMenuManager> mainMenuManager;
+    Ref<AtlasPreload> preload;
+    std::map<std::string, Sprite> castleSprites;  ///< By castle, one from its atlas, which is loaded before the run.
 };
 
 }  // namespace Orrikel::Vrom::UI
