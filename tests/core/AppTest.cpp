@@ -45,7 +45,7 @@ TEST_F(AppTest, ANewcomersStartsAreAnnouncedButNotCounted) {
     RestartCore(1h);
     EXPECT_EQ(sessions, 2);
     EXPECT_EQ(Blackboard::Player().sessionCount.Value(), 1);
-    EXPECT_EQ(Blackboard::Player().FirstTimeLoginDate(), Today + 1h);
+    EXPECT_EQ(Blackboard::Player().firstTimeLoginDate(), Today + 1h);
 }
 
 TEST_F(AppTest, HalfAnHourAwayBeginsASession) {
@@ -98,7 +98,7 @@ TEST_F(AppTest, ASecondRequestDuringALoadIsIgnored) {
 
 TEST_F(AppTest, SoundFollowsTheSettingsAndStopsWithoutTheMusic) {
     StartCore();
-    Blackboard::Settings().ToggleSFX();
+    Blackboard::settings().ToggleSFX();
     RestartCore();
     auto& audio = Global<Audio>();
     EXPECT_EQ(audio.CategoryVolume("sfx_game"), 0.0001f);

@@ -58,15 +58,15 @@ TEST_F(FrameworkTest, AStateThatLeavesItselfLosesItsSubscriptionsButNotItsRoutin
 TEST_F(FrameworkTest, AMachineReturnsToTheVeryStateThatItLeft) {
     auto& lamp = Object::Create("Lamp").Add<Lamp>();
     lamp.ChangeState<On>();
-    const auto first = lamp.ActiveState();
+    const auto first = lamp.activeState;
     lamp.ClearState();
     lamp.knock.Emit();
     Step();
 
-    lamp.ChangeState(lamp.PreviousState());
+    lamp.ChangeState(lamp.previousState);
     lamp.knock.Emit();
     Step();
-    EXPECT_EQ(lamp.ActiveState(), first);
+    EXPECT_EQ(lamp.activeState, first);
     EXPECT_EQ(lamp.story, "knock tick ");
 }
 

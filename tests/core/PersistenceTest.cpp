@@ -36,16 +36,16 @@ TEST_F(PersistenceTest, EveryKindOfRecordSurvivesAKill) {
     StartCore();
     RestartCore();
     Blackboard::LootboxGiver().OpenAirdrop(false);
-    const auto bag = Blackboard::Lootbox().Queue();
+    const auto bag = Blackboard::lootbox().queue();
     Pass(1s);
     GameEvents::OnHitLootbox();
     Blackboard::Inventory().coins.Set(LargestFloat);
     Blackboard::Inventory().gems.Set(0.1f);
     Blackboard::Inventory().boosters[1].Set(-2);
-    Blackboard::Underpants()[2].isBought.Set(true);
-    Blackboard::Underpants()[2].modifiers[3].IncrementLevel();
+    Blackboard::underpants()[2].isBought.Set(true);
+    Blackboard::underpants()[2].modifiers[3].IncrementLevel();
     Blackboard::UnderpantsCollection().activeIdx.Set(2);
-    Blackboard::Settings().ToggleBGM();
+    Blackboard::settings().ToggleBGM();
     Blackboard::GameplayProgress().SetToNextCastle();
     Blackboard::GameplayProgress().bestDistance.Set(123.5f);
     Blackboard::GameplayProgress().StateChanged();
@@ -54,20 +54,20 @@ TEST_F(PersistenceTest, EveryKindOfRecordSurvivesAKill) {
     Blackboard::Player().AddWallsBroken("A \"quoted\" wall");
 
     RestartCore();
-    EXPECT_EQ(Blackboard::Lootbox().Queue(), bag);
-    EXPECT_FALSE(Blackboard::LootboxGiver().IsUseTutorialAirdropTime());
-    EXPECT_EQ(Blackboard::LootboxGiver().LastAirdropOpenTime(), Today);
-    EXPECT_EQ(Blackboard::LootboxGiver().LastLootboxCarrierCatchTime(), Today + 1s);
+    EXPECT_EQ(Blackboard::lootbox().queue(), bag);
+    EXPECT_FALSE(Blackboard::LootboxGiver().isUseTutorialAirdropTime());
+    EXPECT_EQ(Blackboard::LootboxGiver().lastAirdropOpenTime(), Today);
+    EXPECT_EQ(Blackboard::LootboxGiver().lastLootboxCarrierCatchTime(), Today + 1s);
     EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
     EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0.1f);
     EXPECT_EQ(Blackboard::Inventory().boosters[1].Value(), -2);
-    EXPECT_TRUE(Blackboard::ActiveUnderpants().isBought.Value());
-    EXPECT_EQ(Blackboard::ActiveUnderpants().modifiers[3].level.Value(), 1);
-    EXPECT_FALSE(Blackboard::Settings().bgm.Value());
+    EXPECT_TRUE(Blackboard::activeUnderpants().isBought.Value());
+    EXPECT_EQ(Blackboard::activeUnderpants().modifiers[3].level.Value(), 1);
+    EXPECT_FALSE(Blackboard::settings().bgm.Value());
     EXPECT_EQ(Blackboard::GameplayProgress().ActiveCastle().ID(), "Dunes");
     EXPECT_EQ(Blackboard::GameplayProgress().bestDistance.Value(), 123.5f);
     EXPECT_EQ(Blackboard::Tutorial().Status("NormalLaunchTutorial"), TutorialStatus::Completed);
-    EXPECT_THAT(Blackboard::Player().WallsBroken(), ElementsAre("A \"quoted\" wall"));
+    EXPECT_THAT(Blackboard::Player().wallsBroken(), ElementsAre("A \"quoted\" wall"));
 }
 
 TEST_F(PersistenceTest, TheCountersOfAStoredPlayerAreSavedAtOnce) {
@@ -94,7 +94,7 @@ TEST_F(PersistenceTest, OnlyAnotherVersionWipesTheSave) {
         Store().Save("PlayerProgressState", player);
         Store().Save("InventoryState", R"({"coins":{"value":50}})");
         RestartCore();
-        EXPECT_EQ(Blackboard::Player().IsDataWiped(), isWiped);
+        EXPECT_EQ(Blackboard::Player().isDataWiped(), isWiped);
         EXPECT_EQ(Blackboard::Inventory().coins.Value(), isWiped ? 0 : 50);
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PlayerProgressState.unreadable")));
@@ -128,13 +128,13 @@ TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
     EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
     EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0);
     EXPECT_EQ(Blackboard::Inventory().boosters[0].Value(), 2);
-    EXPECT_EQ(&Blackboard::ActiveUnderpants(), &Blackboard::Underpants().back());
-    const auto& modifiers = Blackboard::Underpants()[0].modifiers;
+    EXPECT_EQ(&Blackboard::activeUnderpants(), &Blackboard::underpants().back());
+    const auto& modifiers = Blackboard::underpants()[0].modifiers;
     EXPECT_EQ(modifiers[0].level.Value(), 0);
     EXPECT_EQ(modifiers[1].Value(), modifiers[1].config.values.back());
     const auto& firstCastle = Configurations::GetArray<CastleConfig>()[0];
     EXPECT_EQ(Blackboard::GameplayProgress().milestoneIdx.Value(), firstCastle.milestones.size() - 1);
-    EXPECT_EQ(Blackboard::Lootbox().Roll()[0].amount, 2);
+    EXPECT_EQ(Blackboard::lootbox().Roll()[0].amount, 2);
     EXPECT_TRUE(Blackboard::LootboxGiver().IsAirdropReady());
 }
 

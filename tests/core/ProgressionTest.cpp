@@ -35,7 +35,7 @@ TEST_F(ProgressionTest, CoinsAreClampedAndBoostersAreNotUsedBelowZero) {
 
 TEST_F(ProgressionTest, AnUpgradeClimbsItsTableAndStopsAtTheTop) {
     StartCore();
-    auto& item = Blackboard::ActiveUnderpants();
+    auto& item = Blackboard::activeUnderpants();
     auto& modifier = item.modifiers[int(UnderpantsAttribute::maxSpd)];
     const auto& row = modifier.config;
     Blackboard::Inventory().coins.Set(row.prices[0] - 0.5f);
@@ -44,19 +44,19 @@ TEST_F(ProgressionTest, AnUpgradeClimbsItsTableAndStopsAtTheTop) {
     EXPECT_TRUE(modifier.IsPurchasable());
 
     modifier.IncrementLevel();
-    EXPECT_EQ(item.MaxSpeed(), item.config.attribute.maxSpd + row.values[0]);
+    EXPECT_EQ(item.maxSpeed(), item.config.attribute.maxSpd + row.values[0]);
     EXPECT_EQ(modifier.UpgradePrice(), row.prices[1]);
     for (int i = 0; i < 50; ++i) modifier.IncrementLevel();
     EXPECT_TRUE(modifier.IsMaxed());
     EXPECT_EQ(modifier.UpgradePrice(), LargestFloat);
     item.ResetModifiers();
-    EXPECT_EQ(item.MaxSpeed(), item.config.attribute.maxSpd);
+    EXPECT_EQ(item.maxSpeed(), item.config.attribute.maxSpd);
 }
 
 TEST_F(ProgressionTest, TheLastCastleIsPlayedAgainFromItsStart) {
     StartCore();
     auto& progress = Blackboard::GameplayProgress();
-    while (!progress.HasReachedEnd()) progress.SetToNextCastle();
+    while (!progress.hasReachedEnd()) progress.SetToNextCastle();
     const auto& last = progress.ActiveCastle();
     progress.bossHealth.Set(last.BossHp());
     EXPECT_FALSE(progress.HasStormCastle());
@@ -90,7 +90,7 @@ TEST_F(ProgressionTest, EachTriggerAppliesItsOwnRowsOnceAndLastFirst) {
 
     RestartCore();
     const auto& unlockables = Blackboard::Unlockables();
-    EXPECT_THAT(unlockables.UnlockedItems(),
+    EXPECT_THAT(unlockables.unlockedItems(),
                 ElementsAre("Retired", "GameFeature_Airdrop", "Enemy_B", "Enemy_A", "Enemy_C", "Enemy_D", "Enemy_E"));
     EXPECT_TRUE(unlockables.HasFeature(GameFeature::Airdrop));
     EXPECT_TRUE(unlockables.HasEnemy("GroundEnemy_Normal"));

@@ -28,7 +28,7 @@ TEST_F(UpgradeTest, AttributesFollowTheLevelUpToItsMaximum) {
         {{{"doubling", 0, 10, 2}, {}, "speed"}, {{"even", 0, 10, 1}, {}, "speed"}, {{"even", 0, 99, 1}, {}, "speed"}});
     EXPECT_EQ(attributes.at("doubling").value, 0);
     for (int i = 0; i < 5; ++i) upgrade.Get("speed").IncrementLevel();
-    EXPECT_TRUE(upgrade.Get("speed").IsMax());
+    EXPECT_TRUE(upgrade.Get("speed").isMax());
     EXPECT_FLOAT_EQ(attributes.at("doubling").value, 70);
     EXPECT_FLOAT_EQ(attributes.at("even").value, 30);
 }

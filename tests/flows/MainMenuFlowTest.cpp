@@ -27,7 +27,7 @@ protected:
     }
 
     static float Coins() { return Blackboard::Inventory().coins.Value(); }
-    static std::string Equipped() { return Blackboard::ActiveUnderpants().ID(); }
+    static std::string Equipped() { return Blackboard::activeUnderpants().ID(); }
 };
 
 TEST_F(MainMenuFlow, ShowsTheCastleAndPlayStartsARun) {
@@ -51,7 +51,7 @@ TEST_F(MainMenuFlow, ShowsTheCastleAndPlayStartsARun) {
 
 TEST_F(MainMenuFlow, APairIsBoughtOnceAffordableAndStaysEquippedOverARestart) {
     StartWith(0);
-    const float price = Blackboard::Underpants()[1].Price();
+    const float price = Blackboard::underpants()[1].price();
     Swipe(1);
     EXPECT_TRUE(Shows("Sweethearts"));
     EXPECT_FALSE(CanPress("Purchase"));
@@ -77,7 +77,7 @@ TEST_F(MainMenuFlow, APairIsBoughtOnceAffordableAndStaysEquippedOverARestart) {
 
 TEST_F(MainMenuFlow, TheCarouselEndsAtTheLastPairAndALockedOneCannotBeBought) {
     StartWith(1e6f);
-    Blackboard::Underpants().back().isUnlocked.Set(false);
+    Blackboard::underpants().back().isUnlocked.Set(false);
     for (int i = 0; i < 8; ++i) Swipe(1);
     EXPECT_TRUE(Shows("Cosmic Boxers"));
     EXPECT_TRUE(Shows("Still in the wash"));
@@ -88,7 +88,7 @@ TEST_F(MainMenuFlow, TheCarouselEndsAtTheLastPairAndALockedOneCannotBeBought) {
 TEST_F(MainMenuFlow, UpgradesCostTheirPriceUpToTheMaximum) {
     StartWith(0);
     EXPECT_FALSE(CanPress("maxSpd/Upgrade"));
-    const auto& modifier = Blackboard::ActiveUnderpants().modifiers[1];
+    const auto& modifier = Blackboard::activeUnderpants().modifiers[1];
     Blackboard::Inventory().Add(Currency::Coins, 1e5f);
     for (int level = 1; level <= modifier.MaxLevel(); ++level) {
         EXPECT_FALSE(Shows("MAX"));
@@ -130,8 +130,8 @@ TEST_F(MainMenuFlow, SettingsAreSwitchedAndKept) {
     EXPECT_THAT(SeeMenus(), ElementsAre("MainMenu"));
 
     game->Restart();
-    EXPECT_FALSE(Blackboard::Settings().bgm.Value());
-    EXPECT_TRUE(Blackboard::Settings().sfx.Value());
+    EXPECT_FALSE(Blackboard::settings().bgm.Value());
+    EXPECT_TRUE(Blackboard::settings().sfx.Value());
 }
 
 TEST_F(MainMenuFlow, BackAsksBeforeQuitting) {

@@ -49,7 +49,7 @@ protected:
         installer.spawnController->Initialize();
         hero->object->position.y += 0.1f;  // He only counts as grounded once he has landed.
         SetSpeed(25);
-        hero->Initialize(Blackboard::ActiveUnderpants());
+        hero->Initialize(Blackboard::activeUnderpants());
         CameraController::Instance().Initialize(rig, *hero, *hero->object,
                                                 *TimeController::Instance().movementTimeline);
         VFXManager::Instance().Initialize(rig, *hero);

@@ -70,7 +70,7 @@ TEST_F(AnalyticsTest, WallsAndBossesAreSentOnceForASave) {
 
 TEST_F(AnalyticsTest, ParametersKeepTheirOrderAndTypes) {
     TakeLines();
-    for (int i = 0; i < 4; ++i) Blackboard::ActiveUnderpants().modifiers[i].level.Set(i + 1);
+    for (int i = 0; i < 4; ++i) Blackboard::activeUnderpants().modifiers[i].level.Set(i + 1);
     GameEvents::OnDefeatBoss("Dunes");
     AppEvents::BroadcastTutorialStep("Jump", 2);
     EXPECT_THAT(TakeLines(),
@@ -88,5 +88,5 @@ TEST_F(AnalyticsTest, TheFileStaysBoundedAndAFailedWriteIsNoError) {
     fs::remove(File());
     fs::create_directory(File());
     GameEvents::OnDefeatBoss("Orchard");
-    EXPECT_THAT(Blackboard::Player().BossDefeated(), ElementsAre("Orchard"));
+    EXPECT_THAT(Blackboard::Player().bossDefeated(), ElementsAre("Orchard"));
 }

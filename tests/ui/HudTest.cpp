@@ -122,7 +122,7 @@ TEST_F(HudTest, TheSpeedometerBurnsAtMaximumSpeedAndComesBackToRest) {
     auto& speedometer = The<SpeedometerView>();
     speedometer.SetEnabled(false);
     const auto& dial = Hud("Normal/Speedometer/Dial");
-    const float maxSpeed = Blackboard::ActiveUnderpants().MaxSpeed();
+    const float maxSpeed = Blackboard::activeUnderpants().maxSpeed();
 
     speedometer.ShowSpeed(12.6f);
     EXPECT_THAT(Playtest::SeeTexts(), testing::Contains("13"));
@@ -149,7 +149,7 @@ TEST_F(HudTest, JumpCellsFollowTheChargesAndTheBoosterAddsItsOwnAfterItsFlight) 
     auto& jump = *The<Player>().jump;
     jump.SetJumpRegen(false);
     jump.UseCharge(2);
-    jump.Recharge(Blackboard::ActiveUnderpants().JumpChargePoints() / 2);
+    jump.Recharge(Blackboard::activeUnderpants().jumpChargePoints() / 2);
     EXPECT_THAT(JumpFills(), ElementsAre(1, Near(0.5f), 0));
 
     jump.SetExtraCharge();

@@ -33,10 +33,10 @@ TEST_F(RunScreensTest, ThePauseScreenSwitchesTheSoundAndResumes) {
     EnterRun();
     Press("Pause");
     Press("Music");
-    EXPECT_FALSE(Blackboard::Settings().bgm.Value());
-    EXPECT_TRUE(Blackboard::Settings().sfx.Value());
+    EXPECT_FALSE(Blackboard::settings().bgm.Value());
+    EXPECT_TRUE(Blackboard::settings().sfx.Value());
     Press("Sounds");
-    EXPECT_FALSE(Blackboard::Settings().sfx.Value());
+    EXPECT_FALSE(Blackboard::settings().sfx.Value());
     Press("Resume");
     EXPECT_THAT(Playtest::SeeMenus(), ElementsAre("GameplayHUDMenu"));
 

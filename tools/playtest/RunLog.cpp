@@ -20,7 +20,7 @@ using namespace Orrikel::Vrom;
 
 int Purchases() {
     int count = -1;  // The first pair is a gift.
-    for (const auto& pair : Blackboard::Underpants()) {
+    for (const auto& pair : Blackboard::underpants()) {
         count += pair.isBought.Value();
         for (const auto& modifier : pair.modifiers) count += modifier.level.Value();
     }
@@ -40,7 +40,7 @@ void RunLog::Begin() {
     auto& progress = Blackboard::GameplayProgress();
     run = {.isTutorial = !Blackboard::Unlockables().HasFeature(GameFeature::Gameplay),
            .castle = progress.ActiveCastle().ID(),
-           .pair = Blackboard::ActiveUnderpants().ID(),
+           .pair = Blackboard::activeUnderpants().ID(),
            .purchases = Purchases()};
 
     const Ref player = World::Find<Player>();

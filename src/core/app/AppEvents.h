@@ -2,19 +2,25 @@
 
 #include <string>
 
-#include "core/framework/Orrikel.h"
-#include "engine/reactive/Subject.h"
+#include "core/framework/EventOf.h"
 
 namespace Orrikel::Vrom {
 
 /// The bus for the life of the application. Tutorials are named by their ids.
 struct AppEvents {
-    static inline Event<> onStartGameE;  ///< The splash has handed over to the title.
-    static inline Event<> onTitleLoadingCompleteE;
-    static inline Event<std::string> onTutorialStartE;
-    static inline Event<std::string, int> onTutorialStepE;
-    static inline Event<std::string> onTutorialCompletedE;
-    static inline Event<> onNewSessionE;
+    using StartGameHandler = void();
+    using TitleLoadingCompleteHandler = void();
+    using TutorialStartHandler = void(std::string id);
+    using TutorialStepHandler = void(std::string id, int index);
+    using TutorialCompletedHandler = void(std::string id);
+    using NewSessionHandler = void();
+
+    static inline EventOf<StartGameHandler> onStartGameE;  ///< The splash has handed over to the title.
+    static inline EventOf<TitleLoadingCompleteHandler> onTitleLoadingCompleteE;
+    static inline EventOf<TutorialStartHandler> onTutorialStartE;
+    static inline EventOf<TutorialStepHandler> onTutorialStepE;
+    static inline EventOf<TutorialCompletedHandler> onTutorialCompletedE;
+    static inline EventOf<NewSessionHandler> onNewSessionE;
 
     static void BroadcastStartGame() { onStartGameE.Raise(); }
     static void BroadcastTitleLoadingComplete() { onTitleLoadingCompleteE.Raise(); }

@@ -33,10 +33,10 @@ void AppInstaller::OnStart() {
     blackboard->Initialize();
     appStateSaver->Initialize();
 
-    audioPlayer->Initialize(Blackboard::Settings());
+    audioPlayer->Initialize(Blackboard::settings());
     unlockablesTracker->Initialize();
     appTracker->Initialize();
-    if (auto* screens = World::Find<IStartupScreens>()) screens->Initialize();
+    if (auto* splash = World::Find<IStartupScreens>()) splash->Initialize();
 }
 
 }  // namespace Orrikel::Vrom

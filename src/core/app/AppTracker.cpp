@@ -7,12 +7,20 @@ namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(AppTracker);
 
-static void CalculateSession() {
+void AppTracker::CalculateSession() {
     auto& player = Blackboard::Player();
-    if (Date::UtcNow() - player.LastLoginDate() < GlobalConstants::Systems::SessionRuntimeMinutes) return;
+    if (Date::UtcNow() - player.lastLoginDate() < GlobalConstants::Systems::SessionRuntimeMinutes) return;
     player.sessionCount.Set(player.sessionCount.Value() + 1);
-    player.haveDisplayOpeningSequence.Set(false);
+    OnNewSession();
+}
+
+void AppTracker::OnNewSession() {
+    Blackboard::Player().haveDisplayOpeningSequence.Set(false);
     AppEvents::BroadcastNewSession();
+}
+
+void AppTracker::OnBackground() {
+    Blackboard::Player().UpdateLastLogin();
 }
 
 void AppTracker::Initialize() {
@@ -30,7 +38,7 @@ void AppTracker::OnFocus(bool hasFocus) {
     if (hasFocus) {
         CalculateSession();
     } else {
-        Blackboard::Player().UpdateLastLogin();
+        OnBackground();
     }
 }
 

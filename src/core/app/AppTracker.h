@@ -13,6 +13,9 @@ public:
 
 private:
     void OnFocus(bool hasFocus) override;
+    static void CalculateSession();
+    static void OnNewSession();
+    static void OnBackground();
 
     bool isInit = false;
 };

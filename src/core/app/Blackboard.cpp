@@ -11,7 +11,7 @@ struct Blackboard::Models {
     explicit Models(AppState& records)
         : inventory(*records.inventory),
           underpantsCollection(Configurations::GetArray<UnderpantsConfig>(), *records.underpantsCollection),
-          lootbox(Configurations::GetArray<LootboxRollItemConfig>(), *records.lootbox),
+          lootbox(LootboxConfig{Configurations::GetArray<LootboxRollItemConfig>()}, *records.lootbox),
           lootboxGiver(lootbox, *records.airdrop),
           settings(*records.settings),
           playerProgress(*records.gameplayProgress, *records.unlockables, *records.tutorial, *records.player) {
@@ -22,10 +22,10 @@ struct Blackboard::Models {
 
     Vrom::Inventory inventory;
     Vrom::UnderpantsCollection underpantsCollection;
-    std::vector<Vrom::Underpants> underpants;
-    Vrom::Lootbox lootbox;
+    std::vector<Underpants> underpants;
+    Lootbox lootbox;
     Vrom::LootboxGiver lootboxGiver;
-    Vrom::Settings settings;
+    Settings settings;
     PlayerProgress playerProgress;
 };
 
@@ -47,7 +47,7 @@ Inventory& Blackboard::Inventory() {
     return Built().inventory;
 }
 
-Settings& Blackboard::Settings() {
+Settings& Blackboard::settings() {
     return Built().settings;
 }
 
@@ -55,7 +55,7 @@ PlayerProgress& Blackboard::Player() {
     return Built().playerProgress;
 }
 
-Lootbox& Blackboard::Lootbox() {
+Lootbox& Blackboard::lootbox() {
     return Built().lootbox;
 }
 
@@ -67,7 +67,7 @@ UnderpantsCollection& Blackboard::UnderpantsCollection() {
     return Built().underpantsCollection;
 }
 
-std::vector<Underpants>& Blackboard::Underpants() {
+std::vector<Underpants>& Blackboard::underpants() {
     return Built().underpants;
 }
 

@@ -23,17 +23,17 @@ public:
     void Initialize();
 
     static Vrom::Inventory& Inventory();
-    static Vrom::Settings& Settings();
+    static Settings& settings();
     static PlayerProgress& Player();
     static Vrom::GameplayProgress& GameplayProgress() { return Player().gameplay; }
     static GameUnlockables& Unlockables() { return Player().unlockables; }
     static TutorialProgress& Tutorial() { return Player().tutorial; }
-    static Vrom::Lootbox& Lootbox();
+    static Lootbox& lootbox();
     static Vrom::LootboxGiver& LootboxGiver();
     static Vrom::UnderpantsCollection& UnderpantsCollection();
     /// Every item, in table order.
-    static std::vector<Vrom::Underpants>& Underpants();
-    static Vrom::Underpants& ActiveUnderpants() { return Underpants().at(UnderpantsCollection().activeIdx.Value()); }
+    static std::vector<Underpants>& underpants();
+    static Underpants& activeUnderpants() { return underpants().at(UnderpantsCollection().activeIdx.Value()); }
 
 private:
     struct Models;

@@ -3,23 +3,36 @@
 #include <string>
 
 #include "core/app/VehicleType.h"
-#include "engine/reactive/Subject.h"
+#include "core/framework/EventOf.h"
 
 namespace Orrikel::Vrom {
 
 /// The bus for what happens in a run.
 struct GameEvents {
-    static inline Event<> onGameStartE;
-    static inline Event<> onGameOverE;  ///< The hero has stopped for good, or the boss's defeat has played out.
-    static inline Event<> onResultE;
-    static inline Event<> onPausedE;  ///< The player asks for a pause.
-    static inline Event<> onEnablePauseE;
-    static inline Event<> onDisablePauseE;
-    static inline Event<bool> onPlayerEnterWallE;  ///< Whether the wall breaks.
-    static inline Event<> onPlayerBeyondTheWallE;
-    static inline Event<> onHitLootboxE;
-    static inline Event<VehicleType> onHitVehicleE;
-    static inline Event<std::string> onDefeatBossE;  ///< The castle's id.
+    using StartGameHandler = void();
+    using GameOverHandler = void();
+    using ResultHandler = void();
+    using PausedHandler = void();
+    using EnablePauseHandler = void();
+    using DisablePauseHandler = void();
+    using PlayerEnterWall = void(bool isSuccess);
+    using PlayerBeyondTheWallHandler = void();
+    using HitLootboxHandler = void();
+    using HitVehicleHandler = void(VehicleType type);
+    using DefeatBossHandler = void(std::string castleID);
+
+    static inline EventOf<StartGameHandler> onGameStartE;
+    static inline EventOf<GameOverHandler>
+        onGameOverE;  ///< The hero has stopped for good, or the boss's defeat has played out.
+    static inline EventOf<ResultHandler> onResultE;
+    static inline EventOf<PausedHandler> onPausedE;  ///< The player asks for a pause.
+    static inline EventOf<EnablePauseHandler> onEnablePauseE;
+    static inline EventOf<DisablePauseHandler> onDisablePauseE;
+    static inline EventOf<PlayerEnterWall> onPlayerEnterWallE;  ///< Whether the wall breaks.
+    static inline EventOf<PlayerBeyondTheWallHandler> onPlayerBeyondTheWallE;
+    static inline EventOf<HitLootboxHandler> onHitLootboxE;
+    static inline EventOf<HitVehicleHandler> onHitVehicleE;
+    static inline EventOf<DefeatBossHandler> onDefeatBossE;
 
     static void OnGameStart() { onGameStartE.Raise(); }
     static void OnGameOver() { onGameOverE.Raise(); }

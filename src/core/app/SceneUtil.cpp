@@ -6,20 +6,20 @@
 namespace Orrikel::Vrom::SceneUtil {
 namespace {
 
-constexpr char MenuScene[] = "MainMenu";
-constexpr char GameplayScene[] = "Gameplay";
+constexpr char menu[] = "MainMenu";
+constexpr char gameplay[] = "Gameplay";
 
 struct Flow {
     std::string scene;  ///< The one chosen last.
     std::string tutorial;
-    std::shared_ptr<SceneLoad> held;
+    std::shared_ptr<SceneLoad> async;  ///< The preload whose activation is held back.
 };
 
 void LoadTo(std::string scene) {
     if (Scenes::IsChanging()) return;
     auto& flow = Global<Flow>();
     flow.scene = std::move(scene);
-    if (const auto held = std::exchange(flow.held, {})) {
+    if (const auto held = std::exchange(flow.async, {})) {
         held->allowActivation = true;
     } else {
         Scenes::LoadAsync(flow.scene);
@@ -35,15 +35,15 @@ void SetTutorialScene(std::string scene) {
 std::string GetGameplayScene() {
     const auto& tutorial = Global<Flow>().tutorial;
     // With no tutorial to play, the regular run is the only way on.
-    return Blackboard::Unlockables().HasFeature(GameFeature::Gameplay) || tutorial.empty() ? GameplayScene : tutorial;
+    return Blackboard::Unlockables().HasFeature(GameFeature::Gameplay) || tutorial.empty() ? gameplay : tutorial;
 }
 
 std::shared_ptr<const SceneLoad> PreloadFromTitle() {
     auto& flow = Global<Flow>();
-    flow.scene = Blackboard::Unlockables().HasFeature(GameFeature::MainMenu) ? MenuScene : GetGameplayScene();
-    flow.held = Scenes::LoadAsync(flow.scene);
-    flow.held->allowActivation = false;
-    return flow.held;
+    flow.scene = Blackboard::Unlockables().HasFeature(GameFeature::MainMenu) ? menu : GetGameplayScene();
+    flow.async = Scenes::LoadAsync(flow.scene);
+    flow.async->allowActivation = false;
+    return flow.async;
 }
 
 void Load() {
@@ -51,7 +51,7 @@ void Load() {
 }
 
 void LoadToMainMenu() {
-    LoadTo(MenuScene);
+    LoadTo(menu);
 }
 
 void LoadToGamePlay() {

@@ -2,29 +2,25 @@
 
 #include <fmt/core.h>
 
-namespace Orrikel::Vrom::ConfigurationLoader {
-namespace {
+#include "engine/base/Global.h"
 
-struct ConfigMeta {
-    std::string G2U_ID;  ///< The name of a row type.
-    std::string sheetName;
+namespace Orrikel::Vrom {
 
-    const std::string& ID() const { return G2U_ID; }
-    void Describe(Fields& fields) { fields.Add(NAMED(G2U_ID, sheetName)); }
-};
+ConfigMetaLoader::ConfigMetaLoader()
+    : references{ConfigurationLoader::ReadRows<ConfigMeta>(Assets::Load(CONFIG_PATH))} {}
 
-}  // namespace
-
-std::string TextPath(const std::string& rowType) {
-    const auto fileNames = Assets::Load("Configurations/FileNames/FileNames");
-    for (const auto& meta : ReadRows<ConfigMeta>(fileNames)) {
-        if (meta.ID() == rowType) return fmt::format("Configurations/{0}/{0}", meta.sheetName);
-    }
-    fileNames.Fail("no sheet is named for " + rowType);
+const std::string& ConfigMetaLoader::GetFileName(const std::string& id) const {
+    if (const auto* meta = references.Find(id)) return meta->sheetName;
+    Assets::Load(CONFIG_PATH).Fail("no sheet is named for " + id);
 }
 
-std::string DataAssetPath(const std::string& rowType) {
+std::string ConfigurationLoader::TextPath(const std::string& rowType) {
+    const auto& metaLoader = Global<ConfigMetaLoader>();
+    return fmt::format("Configurations/{0}/{0}", metaLoader.GetFileName(rowType));
+}
+
+std::string ConfigurationLoader::DataAssetPath(const std::string& rowType) {
     return fmt::format("DataAssets/{0}/{0}", rowType);
 }
 
-}  // namespace Orrikel::Vrom::ConfigurationLoader
+}  // namespace Orrikel::Vrom

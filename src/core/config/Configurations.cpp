@@ -30,8 +30,9 @@ void Configurations::LoadTextTables() {
 void Configurations::Initialize() {
     LoadTextTables<MilestoneConfig, UnderpantsAttributeConfig, UnderpantsModifierConfig, LootboxRollItemConfig,
                    CastleMetaConfig>();
-    Rows<GameUnlockableConfig>() = ConfigurationLoader::LoadFromDataAssets<GameUnlockableConfig>();
-    tutorials = ConfigurationLoader::LoadFromDataAssets<TutorialConfig>();
+    Rows<GameUnlockableConfig>() =
+        ConfigurationLoader::LoadFromDataAssets<GameUnlockableConfig, GameUnlockableConfigList>();
+    tutorials = ConfigurationLoader::LoadFromDataAssets<TutorialConfig, TutorialConfigList>();
     BuildUnderpants();
     BuildCastles();
     CheckLootbox();

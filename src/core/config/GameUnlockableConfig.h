@@ -46,4 +46,16 @@ struct TutorialConfig {
     void Describe(Fields& fields) { fields.Add(NAMED(tutorialObject)); }
 };
 
+/// A list asset: {"items": [...]}.
+template <class Row>
+struct ConfigList {
+    std::vector<Row> items;
+
+    const std::vector<Row>& Items() const { return items; }
+    void Describe(Fields& fields) { fields.Add(NAMED(items)); }
+};
+
+using GameUnlockableConfigList = ConfigList<GameUnlockableConfig>;
+using TutorialConfigList = ConfigList<TutorialConfig>;
+
 }  // namespace Orrikel::Vrom

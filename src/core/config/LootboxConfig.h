@@ -38,4 +38,8 @@ struct LootboxRollItemConfig {
     void Describe(Fields& fields) { fields.Add(NAMED(G2U_ID, weight, rewardType, amount)); }
 };
 
+struct LootboxConfig {
+    std::vector<LootboxRollItemConfig> items;  ///< In table order.
+};
+
 }  // namespace Orrikel::Vrom

@@ -6,8 +6,18 @@
 
 namespace Orrikel::Vrom {
 
-/// Rows in the order of their file, each with its own ID().
-template <class Row>
+/// A row of a table, or an aggregate of rows.
+template <class T>
+concept IDataModel = requires(const T& row) {
+    std::string_view(row.ID());
+};
+
+/// An authored asset that holds rows.
+template <class T>
+concept IDataModelList = IDataModel<typename std::decay_t<decltype(std::declval<T>().Items())>::value_type>;
+
+/// Rows in the order of their file.
+template <IDataModel Row>
 struct Table {
     std::vector<Row> rows;
 

@@ -31,15 +31,20 @@ struct UnderpantsAttributeConfig {
     }
 };
 
-/// The upgrades of one attribute of one item.
-struct UnderpantsModifierConfig {
+/// The levels of something that can be upgraded.
+struct ModifierConfig {
     std::string G2U_ID;
-    std::string underpantsID;
-    UnderpantsAttribute underpantsAttr = UnderpantsAttribute::throwPwr;
     std::vector<float> values;  ///< The bonus at levels 1, 2, ...
     std::vector<float> prices;  ///< Of the step up from levels 0, 1, ...
 
     const std::string& ID() const { return G2U_ID; }
+};
+
+/// The upgrades of one attribute of one item.
+struct UnderpantsModifierConfig : ModifierConfig {
+    std::string underpantsID;
+    UnderpantsAttribute underpantsAttr = UnderpantsAttribute::throwPwr;
+
     void Describe(Fields& fields) { fields.Add(NAMED(G2U_ID, underpantsID, underpantsAttr, values, prices)); }
 };
 

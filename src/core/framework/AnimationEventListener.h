@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/framework/Orrikel.h"
+#include "core/framework/EventOf.h"
 #include "engine/scene/Component.h"
 
 namespace Orrikel {
@@ -10,9 +10,11 @@ NAMED_ENUM(AnimationEventType, None, Completed, WhiteScreen)
 /// Relays to code those events of its object's Animator that are named like an AnimationEventType.
 class AnimationEventListener : public Component {
 public:
+    using RaiseEventHandler = void(AnimationEventType type);
+
     void RaiseEvent(AnimationEventType type) { onRaiseEventE.Raise(type); }
 
-    Event<AnimationEventType> onRaiseEventE;
+    EventOf<RaiseEventHandler> onRaiseEventE;
 
 private:
     void OnCreated() override;

@@ -7,7 +7,7 @@ namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(ButtonExtension);
 
-constexpr float DownScale = 0.9f;
+constexpr float downScale = 0.9f;
 constexpr float PressSeconds = 0.1f;
 constexpr float SpringSeconds = 1;
 
@@ -22,8 +22,8 @@ void ButtonExtension::OnCreated() {
         button = &object->Require<Button>();
     }
     untilFreed +=
-        button->onPointerDown.Subscribe([this] { AnimateScale(initScale, initScale * DownScale, PressSeconds); });
-    untilFreed += button->onPointerUp.Subscribe([this] { AnimateScale(Vec2(DownScale), initScale, PressSeconds); });
+        button->onPointerDown.Subscribe([this] { AnimateScale(initScale, initScale * downScale, PressSeconds); });
+    untilFreed += button->onPointerUp.Subscribe([this] { AnimateScale(Vec2(downScale), initScale, PressSeconds); });
     untilFreed += button->onClick.Subscribe([this] { OnClick(); });
 }
 
@@ -39,7 +39,7 @@ Tween ButtonExtension::AnimateScale(Vec2 from, Vec2 to, float duration) {
 }
 
 void ButtonExtension::OnClick() {
-    AnimateScale(Vec2(DownScale), initScale, SpringSeconds).SetEase(Ease::outElastic);
+    AnimateScale(Vec2(downScale), initScale, SpringSeconds).SetEase(Ease::outElastic);
     AudioPlayer::Instance().PlaySFX(clickedSfxName);
 }
 

@@ -70,20 +70,17 @@ public:
     void ExitActiveState();
     void EnterState(std::shared_ptr<IState> newState);
 
-    const std::shared_ptr<IState>& ActiveState() const { return activeState; }
-    const std::shared_ptr<IState>& PreviousState() const { return previousState; }
-
     template <class State>
     bool IsIn() const {
         return dynamic_cast<const State*>(activeState.get()) != nullptr;
     }
 
-protected:
-    void OnFrame() override;
-
-private:
+    // To be read; only EnterState sets them.
     std::shared_ptr<IState> activeState;
     std::shared_ptr<IState> previousState;
+
+protected:
+    void OnFrame() override;
 };
 
 }  // namespace Orrikel

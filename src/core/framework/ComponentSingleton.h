@@ -24,13 +24,18 @@ protected:
     /// Unlike Existing, also during the frame in which it is destroyed.
     static Ref<T> Registered() { return instance; }
 
-    /// Registers this one, or destroys its whole object if another is registered. An override calls it first.
+    /// Registers this one, unless another is. An override calls it first.
     void OnCreated() override {
         if (!Existing()) instance = static_cast<T*>(this);
-        if (Existing() != this) object->Destroy();
+        DestroyDuplicates();
     }
 
 private:
+    /// Destroys this one's whole object if another is registered.
+    void DestroyDuplicates() {
+        if (Existing() != this) object->Destroy();
+    }
+
     static inline Ref<T> instance;
 };
 

@@ -22,13 +22,8 @@ void MenuManager::OnFrame() {
 }
 
 MenuBase& MenuManager::Open(const std::string& name) {
-    if (GetInstance(name).menuType == MenuType::Panel) ClearStack();
-    // Clearing destroys a panel that was open already; then this is a new copy.
-    auto& menu = GetInstance(name);
-    stack.push_back(&menu);
-    menu.Display(true);
-    onShowE.Raise(menu);
-    menu.object->SetAsLastSibling();
+    auto& menu = AddToStack(GetInstance(name));
+    Show(menu);
     return menu;
 }
 
@@ -36,15 +31,8 @@ void MenuManager::Close(const std::string& name) {
     auto* menu = FindPooled(name);
     if (!menu) return Log::Error("{} is not in instances.", name);
     if (Stack().empty()) return Log::Error("{} cannot be closed because menu stack is empty", name);
-
-    const bool wasTop = stack.back() == menu;
     RemoveFromStack(*menu);
-    if (wasTop && !stack.empty()) {
-        auto& uncovered = *stack.back();
-        uncovered.Display(true);
-        onShowE.Raise(uncovered);
-    }
-    menu->Display(false);
+    Hide(*menu);
 }
 
 MenuBase* MenuManager::FindPooled(const std::string& name) {
@@ -53,25 +41,57 @@ MenuBase* MenuManager::FindPooled(const std::string& name) {
 }
 
 MenuBase& MenuManager::GetInstance(const std::string& name) {
-    if (auto* pooled = FindPooled(name)) return *pooled;
+    auto* pooled = FindPooled(name);
+    return pooled ? *pooled : CreateInstance(name);
+}
 
+MenuBase& MenuManager::CreateInstance(const std::string& name) {
     auto& copy = Template::Build(Template("Menus/" + name).Authored(), name, nullptr);
     auto& menu = copy.Require<MenuBase>();
-    copy.SetParent(object->FindChild("PARENTS/" + NameOf(menu.placementType)));
-    pool[name] = &menu;
+    copy.SetParent(GetParent(menu.placementType));
+    pool[name] = &menu;  // Before its hooks run, which may close it.
     Template::Wake(copy);
     return menu;
+}
+
+Object* MenuManager::GetParent(PlacementType placement) {
+    return object->FindChild("PARENTS/" + NameOf(placement));
+}
+
+MenuBase& MenuManager::AddToStack(MenuBase& menu) {
+    if (menu.menuType == MenuType::Panel) ClearStack();
+    return *stack.emplace_back(&GetInstance(menu.Name()));
 }
 
 void MenuManager::ClearStack() {
     while (!Stack().empty()) {
         auto& top = *stack.back();
-        top.Display(false);
-        RemoveFromStack(top);
+        Hide(top);
+        EraseEntry(top);
     }
 }
 
+void MenuManager::Show(MenuBase& menu) {
+    menu.Display(true);
+    BroadcastMenuShow(menu);
+    menu.object->SetAsLastSibling();
+}
+
+void MenuManager::Hide(MenuBase& menu) {
+    if (menu.hideBehaviour == HideBehaviour::DestroyWhenClosed) pool.erase(menu.Name());
+    menu.Display(false);
+}
+
 void MenuManager::RemoveFromStack(MenuBase& menu) {
+    const bool wasTop = stack.back() == &menu;
+    EraseEntry(menu);
+    if (!wasTop || stack.empty()) return;
+    auto& uncovered = *stack.back();
+    uncovered.Display(true);
+    BroadcastMenuShow(uncovered);
+}
+
+void MenuManager::EraseEntry(MenuBase& menu) {
     const Ref<MenuBase> entry = &menu;
     if (menu.hideBehaviour == HideBehaviour::DestroyWhenClosed) {
         std::erase(stack, entry);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/framework/ComponentSingleton.h"
+#include "core/framework/EventOf.h"
 
 namespace Orrikel::MenuSystem {
 
@@ -14,8 +15,11 @@ class MenuBase;
 
 class MenuManager : public ComponentSingleton<MenuManager> {
 public:
+    using MenuShowHandler = void(MenuBase& menu);
+
     /// A menu was shown, or uncovered by the closing of the one above it.
-    static inline Event<MenuBase&> onShowE;
+    static inline EventOf<MenuShowHandler> onShowE;
+    static void BroadcastMenuShow(MenuBase& menu) { onShowE.Raise(menu); }
 
     /// A menu that is open already is stacked once more. A missing template throws.
     template <class T>
@@ -39,8 +43,18 @@ private:
     void Close(const std::string& name);
     MenuBase* FindPooled(const std::string& name);
     MenuBase& GetInstance(const std::string& name);
+    MenuBase& CreateInstance(const std::string& name);
+    /// Null when the scene has no such layer.
+    Object* GetParent(PlacementType placement);
+
+    /// Returns what was stacked: a new copy if `menu` is a panel that clearing the stack destroyed.
+    MenuBase& AddToStack(MenuBase& menu);
     void ClearStack();
+    /// Shows and announces the menu that this uncovers.
     void RemoveFromStack(MenuBase& menu);
+    void EraseEntry(MenuBase& menu);
+    static void Show(MenuBase& menu);
+    void Hide(MenuBase& menu);
 
     std::vector<Ref<MenuBase>> stack;           ///< Read it through Stack, which drops destroyed menus.
     std::map<std::string, Ref<MenuBase>> pool;  ///< The one copy of each class, by its name.

@@ -33,9 +33,10 @@ void ParallaxFollow::OnStart() {
 
 void ParallaxFollow::OnFrame() {
     if (sprites.empty()) return;
-    auto& leftmost = *sprites.front();
-    if (cam->WorldToViewport(leftmost.object->WorldPosition() + Offset(leftmost)).x > 0) return;
-    PlaceAfter(leftmost, *sprites.back());
+    auto& sprToCheck = *sprites.front();
+    const auto& lastSprite = *sprites.back();
+    if (cam->WorldToViewport(sprToCheck.object->WorldPosition() + Offset(sprToCheck)).x > 0) return;
+    PlaceAfter(sprToCheck, lastSprite);
     std::ranges::rotate(sprites, sprites.begin() + 1);
 }
 

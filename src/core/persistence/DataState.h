@@ -8,6 +8,13 @@
 
 namespace Orrikel::Vrom {
 
+/// What Persistence can load and save.
+template <class T>
+concept IDataState = requires(T& record, const std::string& id) {
+    record.ID();
+    record.Initialize(id);
+};
+
 /// The base of every saved record; T is the record itself. Records.cpp instantiates it for each.
 template <class T>
 class DataState {

@@ -4,13 +4,14 @@
 
 #include <memory>
 
+#include "core/persistence/DataState.h"
 #include "core/persistence/RecordJson.h"
 #include "engine/base/Errors.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace Orrikel::Vrom::Persistence {
 
-template <class T>
+template <IDataState T>
 std::string KeyOf(const std::string& id) {
     return id.empty() ? TypeName<T>() : TypeName<T>() + '/' + id;
 }
@@ -19,7 +20,7 @@ std::string KeyOf(const std::string& id) {
 void SetAside(const std::string& key, const char* problem);
 
 /// The stored record, or a fresh one when there is none or its text is not valid.
-template <class T>
+template <IDataState T>
 std::unique_ptr<T> Load(const std::string& id) {
     const auto key = KeyOf<T>(id);
     if (const auto text = Global<KeyValueStore>().Load(key); !text.empty()) {
@@ -37,10 +38,10 @@ std::unique_ptr<T> Load(const std::string& id) {
     return fresh;
 }
 
-template <class T>
-void Save(T& record, const std::string& id) {
+template <IDataState T>
+void Save(T& data, const std::string& id) {
     RecordJson::Writer writer;
-    writer.Write(record);
+    writer.Write(data);
     Global<KeyValueStore>().Save(KeyOf<T>(id), std::move(writer.text));
 }
 

@@ -40,6 +40,8 @@ struct UnderpantsState : DataState<UnderpantsState> {
 struct LootboxState : DataState<LootboxState> {
     std::vector<LootboxReward> queue;  ///< What is left in the bag, next draw first.
 
+    void BroadcastStateChanged() { StateChanged(); }
+    Observable<>& OnChanged() { return OnStateChanged(); }
     void Members(auto& visit) { visit(NAMED(dataID, queue)); }
 };
 
@@ -88,6 +90,7 @@ struct GameUnlockablesState : DataState<GameUnlockablesState> {
 struct TutorialProgressState : DataState<TutorialProgressState> {
     std::vector<std::string> completedTutorials;
 
+    void BroadcastStateChanged() { StateChanged(); }
     void Members(auto& visit) { visit(NAMED(dataID, completedTutorials)); }
 };
 

@@ -26,7 +26,7 @@ void UnderpantsCollectionStateTracker::Initialize() {
 }
 
 void LootboxStateTracker::Initialize(LootboxState& state) {
-    SaveOn(state, state.OnStateChanged());
+    SaveOn(state, state.OnChanged());
 }
 
 void LootboxGiverStateTracker::Initialize(LootboxGiverState& state) {

@@ -7,7 +7,11 @@ namespace Orrikel::Vrom {
 
 using CollectionsUtility::Contains;
 
-GameUnlockables::GameUnlockables(GameUnlockablesState& state) : state(state) {
+GameUnlockables::GameUnlockables(GameUnlockablesState& state)
+    : state(state), allUnlocks(Configurations::Get<GameUnlockableConfig>()) {
+    for (const auto& row : allUnlocks.rows) {
+        if (!Contains(state.unlockedItems, row.ID())) activeItems[row.trigger.type].push_back(&row);
+    }
     for (const char* enemyID : GlobalConstants::Gameplay::DefaultUnlockedEnemies) UnlockEnemy(enemyID);
     for (const auto& id : state.unlockedItems) {
         if (const auto* row = GetConfig(id)) Unlock(*row);
@@ -26,27 +30,25 @@ bool GameUnlockables::HasTutorial(const std::string& tutorialID) const {
     return Contains(unlockedTutorials, tutorialID);
 }
 
-GameUnlockables::Rows GameUnlockables::ActiveItems(GameUnlockableTriggerType trigger) const {
-    Rows rows;
-    for (const auto& row : Configurations::GetArray<GameUnlockableConfig>()) {
-        if (row.trigger.type == trigger && IsActive(row)) rows.push_back(&row);
-    }
-    return rows;
+bool GameUnlockables::IsActive(const GameUnlockableConfig& row) const {
+    const auto waiting = activeItems.find(row.trigger.type);
+    return waiting != activeItems.end() && Contains(waiting->second, &row);
 }
 
-bool GameUnlockables::IsActive(const GameUnlockableConfig& row) const {
-    return !Contains(state.unlockedItems, row.ID());
+void GameUnlockables::RemoveFromActiveItems(const GameUnlockableConfig& row) {
+    if (IsActive(row)) std::erase(activeItems[row.trigger.type], &row);
 }
 
 const GameUnlockableConfig* GameUnlockables::GetConfig(const std::string& id) const {
-    return Configurations::Get<GameUnlockableConfig>().Find(id);
+    return allUnlocks.Find(id);
 }
 
-void GameUnlockables::Unlock(const Rows& rows) {
+void GameUnlockables::Unlock(Rows rows) {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         if (!IsActive(**row)) continue;
-        state.unlockedItems.push_back((*row)->ID());
+        RemoveFromActiveItems(**row);
         Unlock(**row);
+        state.unlockedItems.push_back((*row)->ID());
     }
     state.StateChanged();
 }

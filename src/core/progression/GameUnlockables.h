@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/GameUnlockableConfig.h"
+#include "core/config/Table.h"
 #include "core/persistence/Records.h"
 
 namespace Orrikel::Vrom {
@@ -16,19 +17,17 @@ public:
     bool HasFeature(GameFeature feature) const;
     bool HasEnemy(const std::string& enemyID) const;
     bool HasTutorial(const std::string& tutorialID) const;
-    /// In the order unlocked.
-    const std::vector<std::string>& UnlockedTutorials() const { return unlockedTutorials; }
-    const std::vector<std::string>& UnlockedItems() const { return state.unlockedItems; }
+    const std::vector<std::string>& unlockedItems() const { return state.unlockedItems; }
     Observable<std::string>& OnTutorialUnlocked() { return tutorialUnlocked; }
 
-    /// The rows that wait for that trigger, in table order.
-    Rows ActiveItems(GameUnlockableTriggerType trigger) const;
+    /// Whether the row still waits.
     bool IsActive(const GameUnlockableConfig& row) const;
+    void RemoveFromActiveItems(const GameUnlockableConfig& row);
     /// The row with that unlock id, or null.
     const GameUnlockableConfig* GetConfig(const std::string& id) const;
 
     /// Applies those of the rows that still wait, last first, and saves.
-    void Unlock(const Rows& rows);
+    void Unlock(Rows rows);
 
     // These open something until the game ends, and save nothing.
     void Unlock(const GameUnlockableConfig& row);
@@ -36,11 +35,16 @@ public:
     void UnlockEnemy(const std::string& enemyID);
     void UnlockTutorial(const std::string& tutorialID);
 
-private:
-    GameUnlockablesState& state;
+    // To be read; the operations above change them.
     std::vector<GameFeature> unlockedFeatures;
     std::vector<std::string> unlockedEnemies;
-    std::vector<std::string> unlockedTutorials;
+    std::vector<std::string> unlockedTutorials;  ///< In the order unlocked.
+    /// The rows that wait, in table order. A trigger for which none waited at the start has no entry.
+    std::map<GameUnlockableTriggerType, Rows> activeItems;
+
+private:
+    GameUnlockablesState& state;
+    const Table<GameUnlockableConfig>& allUnlocks;
     Subject<std::string> tutorialUnlocked;
 };
 

@@ -11,9 +11,11 @@ using Trigger = GameUnlockableTriggerType;
 
 /// With an `id`, only the rows that wait for that tutorial or castle.
 void Fire(Trigger trigger, const std::optional<std::string>& id = {}) {
-    auto rows = Blackboard::Unlockables().ActiveItems(trigger);
+    auto& unlockables = Blackboard::Unlockables();
+    if (!unlockables.activeItems.contains(trigger)) return;
+    auto rows = unlockables.activeItems.at(trigger);
     if (id) std::erase_if(rows, [&](const auto* row) { return row->trigger.id != *id; });
-    if (!rows.empty()) Blackboard::Unlockables().Unlock(rows);
+    unlockables.Unlock(std::move(rows));
 }
 
 }  // namespace
@@ -21,15 +23,42 @@ void Fire(Trigger trigger, const std::optional<std::string>& id = {}) {
 REGISTER_COMPONENT(GameUnlockablesTracker);
 
 void GameUnlockablesTracker::Initialize() {
-    whileEnabled += AppEvents::onStartGameE.Subscribe([] { Fire(Trigger::OnStart); });
-    whileEnabled += AppEvents::onTitleLoadingCompleteE.Subscribe([] { Fire(Trigger::CompleteTitleLoading); });
-    whileEnabled += AppEvents::onTutorialCompletedE.Subscribe([](auto id) { Fire(Trigger::CompleteTutorial, id); });
-    whileEnabled += GameEvents::onResultE.Subscribe([] { Fire(Trigger::GameplayResultScreen); });
-    whileEnabled += GameEvents::onPlayerEnterWallE.Subscribe([](bool) { Fire(Trigger::GameplayHitWall); });
-    whileEnabled += GameEvents::onDefeatBossE.Subscribe([](auto castleID) { Fire(Trigger::OnDefeatBoss, castleID); });
-
+    Subscribe();
     // A completion and its unlocks are two saves, and the game may have been killed between them.
-    for (const auto& id : Blackboard::Tutorial().CompletedTutorials()) Fire(Trigger::CompleteTutorial, id);
+    for (const auto& id : Blackboard::Tutorial().completedTutorials()) OnTutorialCompleted(id);
+}
+
+void GameUnlockablesTracker::Subscribe() {
+    subscriptions += AppEvents::onStartGameE.Subscribe(OnStartGame);
+    subscriptions += AppEvents::onTitleLoadingCompleteE.Subscribe(OnTitleLoadingComplete);
+    subscriptions += AppEvents::onTutorialCompletedE.Subscribe(OnTutorialCompleted);
+    subscriptions += GameEvents::onResultE.Subscribe(OnGameResult);
+    subscriptions += GameEvents::onPlayerEnterWallE.Subscribe(OnPlayerEnterWall);
+    subscriptions += GameEvents::onDefeatBossE.Subscribe(OnBossDefeated);
+}
+
+void GameUnlockablesTracker::OnStartGame() {
+    Fire(Trigger::OnStart);
+}
+
+void GameUnlockablesTracker::OnTitleLoadingComplete() {
+    Fire(Trigger::CompleteTitleLoading);
+}
+
+void GameUnlockablesTracker::OnTutorialCompleted(const std::string& id) {
+    Fire(Trigger::CompleteTutorial, id);
+}
+
+void GameUnlockablesTracker::OnGameResult() {
+    Fire(Trigger::GameplayResultScreen);
+}
+
+void GameUnlockablesTracker::OnPlayerEnterWall(bool) {
+    Fire(Trigger::GameplayHitWall);
+}
+
+void GameUnlockablesTracker::OnBossDefeated(const std::string& castleID) {
+    Fire(Trigger::OnDefeatBoss, castleID);
 }
 
 }  // namespace Orrikel::Vrom

@@ -10,6 +10,20 @@ class GameUnlockablesTracker : public Component {
 public:
     /// Listens until it is disabled.
     void Initialize();
+
+private:
+    void OnDisable() override { Unsubscribe(); }
+    void Subscribe();
+    void Unsubscribe() { subscriptions.Clear(); }
+
+    static void OnStartGame();
+    static void OnTitleLoadingComplete();
+    static void OnTutorialCompleted(const std::string& id);
+    static void OnGameResult();
+    static void OnPlayerEnterWall(bool isSuccess);
+    static void OnBossDefeated(const std::string& castleID);
+
+    Bag subscriptions;
 };
 
 }  // namespace Orrikel::Vrom

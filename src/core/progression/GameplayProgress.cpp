@@ -11,8 +11,8 @@ GameplayProgress::GameplayProgress(GameplayProgressState& state)
       milestoneIdx(state.milestoneIdx),
       bestDistancePos(state.bestDistancePos),
       state(state),
-      castles(Configurations::GetArray<CastleConfig>()) {
-    Mend("castle index", state.castleIdx, 0, int(castles.size()) - 1);
+      _castles(Configurations::GetArray<CastleConfig>()) {
+    Mend("castle index", state.castleIdx, 0, int(_castles.size()) - 1);
     Mend("milestone index", milestoneIdx, 0, int(ActiveCastle().milestones.size()) - 1);
     Mend("boss health", bossHealth, GameplayProgressState::BossNotEngaged, std::max(ActiveCastle().BossHp(), 0.0f));
     Mend("best distance", bestDistance, 0);
@@ -24,7 +24,7 @@ bool GameplayProgress::HasStormCastle() const {
 
 void GameplayProgress::SetToNextCastle() {
     state.InitializeValues();
-    if (!HasReachedEnd()) state.castleIdx.Set(state.castleIdx.Value() + 1);
+    if (!hasReachedEnd()) state.castleIdx.Set(castleIdx() + 1);
 }
 
 }  // namespace Orrikel::Vrom

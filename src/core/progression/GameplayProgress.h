@@ -10,11 +10,11 @@ class GameplayProgress {
 public:
     explicit GameplayProgress(GameplayProgressState& state);
 
-    const CastleConfig& ActiveCastle() const { return castles.at(state.castleIdx.Value()); }
+    const CastleConfig& ActiveCastle() const { return _castles.at(castleIdx()); }
     /// Whether the current castle is the last.
-    bool HasReachedEnd() const { return state.castleIdx.Value() + 1 == int(castles.size()); }
+    bool hasReachedEnd() const { return castleIdx() + 1 == int(_castles.size()); }
     /// Also true while the boss has not been engaged.
-    bool BossDefeated() const { return bossHealth.Value() <= 0; }
+    bool bossDefeated() const { return bossHealth.Value() <= 0; }
     /// Whether this castle's boss has been damaged.
     bool HasStormCastle() const;
 
@@ -29,8 +29,10 @@ public:
     ReactiveProperty<float>& bestDistancePos;
 
 private:
+    int castleIdx() const { return state.castleIdx.Value(); }
+
     GameplayProgressState& state;
-    const std::vector<CastleConfig>& castles;
+    const std::vector<CastleConfig>& _castles;
 };
 
 }  // namespace Orrikel::Vrom

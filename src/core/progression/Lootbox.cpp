@@ -14,10 +14,10 @@ static void Give(const LootboxReward& reward) {
     if (reward.rewardType == LootboxRewardType::Coins) inventory.Add(Currency::Coins, float(reward.amount));
 }
 
-Lootbox::Lootbox(const std::vector<LootboxRollItemConfig>& items, LootboxState& state) : items(items), state(state) {
+Lootbox::Lootbox(LootboxConfig config, LootboxState& state) : config(std::move(config)), state(state) {
     for (auto& reward : state.queue) {
-        if (!reward.IsValid())
-            reward.amount = Mended("booster of " + reward.ID, reward.amount, 0, BoosterTypeCount - 1);
+        if (reward.IsValid()) continue;
+        reward.amount = Mended("booster of " + reward.ID, reward.amount, 0, BoosterTypeCount - 1);
     }
 }
 
@@ -29,22 +29,22 @@ LootboxRewards Lootbox::Roll() {
         state.queue.erase(state.queue.begin());
         Give(rewards.back());
     }
-    state.StateChanged();
+    state.BroadcastStateChanged();
     return rewards;
 }
 
 LootboxRewards Lootbox::TutorialRewards() {
     LootboxRewards rewards;
-    for (const auto& item : items) {
+    for (const auto& item : config.items) {
         if (item.rewardType != LootboxRewardType::Booster && item.ID() != TutorialCoinsID) continue;
         Give(rewards.emplace_back(item.Reward()));
     }
-    state.StateChanged();
+    state.BroadcastStateChanged();
     return rewards;
 }
 
 void Lootbox::Refill() {
-    for (const auto& item : items) {
+    for (const auto& item : config.items) {
         for (int copies = 0; float(copies) < item.weight; ++copies) state.queue.push_back(item.Reward());
     }
     CollectionsUtility::Shuffle(state.queue);

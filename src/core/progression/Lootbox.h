@@ -11,7 +11,7 @@ using LootboxRewards = std::vector<LootboxReward>;
 /// when it is drawn, before any screen shows it.
 class Lootbox {
 public:
-    Lootbox(const std::vector<LootboxRollItemConfig>& items, LootboxState& state);
+    Lootbox(LootboxConfig config, LootboxState& state);
 
     /// Draws and gives one box.
     LootboxRewards Roll();
@@ -19,12 +19,12 @@ public:
     LootboxRewards TutorialRewards();
 
     /// What is left in the bag, next draw first.
-    const LootboxRewards& Queue() const { return state.queue; }
+    const LootboxRewards& queue() const { return state.queue; }
 
 private:
     void Refill();
 
-    const std::vector<LootboxRollItemConfig>& items;
+    LootboxConfig config;
     LootboxState& state;
 };
 

@@ -34,20 +34,20 @@ LootboxQueue LootboxGiver::OpenLootbox(int amount) {
 }
 
 bool LootboxGiver::IsAirdropReady() const {
-    return (IsUseTutorialAirdropTime() ? TutorialAirdropTimeLeft() : AirdropTimeLeft()) <= Ticks::zero();
+    return (isUseTutorialAirdropTime() ? TutorialAirdropTimeLeft() : AirdropTimeLeft()) <= Ticks::zero();
 }
 
 Ticks LootboxGiver::AirdropTimeLeft() const {
-    return AirdropCooldown - (Date::UtcNow() - LastAirdropOpenTime());
+    return AirdropCooldown - (Date::UtcNow() - lastAirdropOpenTime());
 }
 
 Ticks LootboxGiver::TutorialAirdropTimeLeft() const {
-    return TutorialAirdropCooldown - (Date::UtcNow() - LastAirdropOpenTime());
+    return TutorialAirdropCooldown - (Date::UtcNow() - lastAirdropOpenTime());
 }
 
 bool LootboxGiver::IsLootboxCarrierReady() const {
     const bool hasVideo = IAdsGate::HasVideo();
-    return hasVideo && Date::UtcNow() - LastLootboxCarrierCatchTime() >= LootboxCarrierCooldown;
+    return hasVideo && Date::UtcNow() - lastLootboxCarrierCatchTime() >= LootboxCarrierCooldown;
 }
 
 void LootboxGiver::StartCooldown(bool isTutorial) {

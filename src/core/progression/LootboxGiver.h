@@ -22,7 +22,7 @@ public:
     Observable<>& OnAirdropOpen() { return airdropOpened; }
 
     bool IsAirdropReady() const;
-    bool IsUseTutorialAirdropTime() const { return state.useTutorialAirdropTime; }
+    bool isUseTutorialAirdropTime() const { return state.useTutorialAirdropTime; }
     /// Of the long and of the short cooldown, whichever applies; negative once passed.
     Ticks AirdropTimeLeft() const;
     Ticks TutorialAirdropTimeLeft() const;
@@ -31,9 +31,9 @@ public:
     bool IsLootboxCarrierReady() const;
     void MarkLootboxCarrierCaught() { SetLastLootboxCarrierCatchTime(Date::UtcNow()); }
 
-    Ticks LastAirdropOpenTime() const { return Ticks(state.lastAirdropOpenTime.Value()); }
+    Ticks lastAirdropOpenTime() const { return Ticks(state.lastAirdropOpenTime.Value()); }
     void SetLastAirdropOpenTime(Ticks date) { state.lastAirdropOpenTime.Set(date.count()); }
-    Ticks LastLootboxCarrierCatchTime() const { return Ticks(state.lastLootboxCarrierCatchTime.Value()); }
+    Ticks lastLootboxCarrierCatchTime() const { return Ticks(state.lastLootboxCarrierCatchTime.Value()); }
     void SetLastLootboxCarrierCatchTime(Ticks date) { state.lastLootboxCarrierCatchTime.Set(date.count()); }
 
 private:

@@ -13,18 +13,18 @@ public:
                    TutorialProgressState& tutorialState, PlayerProgressState& state);
 
     bool IsFirstTimeUser() const { return playCount.Value() == 0; }
-    bool IsDataWiped() const { return state.isDataWiped; }
+    bool isDataWiped() const { return state.isDataWiped; }
 
     /// Milestone and castle ids. Adding does not look for repeats.
-    const std::vector<std::string>& WallsBroken() const { return state.wallsBroken; }
-    const std::vector<std::string>& BossDefeated() const { return state.bossDefeated; }
+    const std::vector<std::string>& wallsBroken() const { return state.wallsBroken; }
+    const std::vector<std::string>& bossDefeated() const { return state.bossDefeated; }
     void AddWallsBroken(const std::string& id);
     void AddBossDefeated(const std::string& id);
 
     /// A date that is set reaches the file with the next save of the record.
-    Ticks FirstTimeLoginDate() const { return Ticks(state.firstTimeLoginDate.Value()); }
+    Ticks firstTimeLoginDate() const { return Ticks(state.firstTimeLoginDate.Value()); }
     void SetFirstTimeLoginDate(Ticks date) { state.firstTimeLoginDate.Set(date.count()); }
-    Ticks LastLoginDate() const { return Ticks(state.lastLoginDate.Value()); }
+    Ticks lastLoginDate() const { return Ticks(state.lastLoginDate.Value()); }
     void SetLastLoginDate(Ticks date) { state.lastLoginDate.Set(date.count()); }
     /// Sets it to now, and saves.
     void UpdateLastLogin();

@@ -16,7 +16,7 @@ public:
     TutorialStatus Status(const std::string& id) const;
     /// In the order unlocked.
     std::vector<std::string> ReadyTutorials() const;
-    const std::vector<std::string>& CompletedTutorials() const { return state.completedTutorials; }
+    const std::vector<std::string>& completedTutorials() const { return state.completedTutorials; }
 
     /// Saves at once; does nothing unless the tutorial is ready.
     void Complete(const std::string& id);

@@ -35,7 +35,7 @@ Underpants::Underpants(const UnderpantsConfig& config, UnderpantsState& state,
     : config(config), isUnlocked(state.isUnlocked), isBought(state.isBought), modifiers(std::move(modifiers)) {}
 
 bool Underpants::IsPurchasable() const {
-    return CanAfford(Price());
+    return CanAfford(price());
 }
 
 void Underpants::ResetModifiers() {

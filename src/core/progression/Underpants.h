@@ -12,7 +12,7 @@ public:
     UnderpantsModifier(const UnderpantsModifierConfig& config, ReactiveProperty<int>& level)
         : config(config), level(level) {}
 
-    UnderpantsAttribute Attribute() const { return config.underpantsAttr; }
+    UnderpantsAttribute underpantsAttr() const { return config.underpantsAttr; }
     int MaxLevel() const { return int(config.values.size()); }
     bool IsMaxed() const { return level.Value() == MaxLevel(); }
     /// The bonus at the present level.
@@ -36,26 +36,26 @@ public:
     Underpants(const UnderpantsConfig& config, UnderpantsState& state, std::vector<UnderpantsModifier> modifiers);
 
     const std::string& ID() const { return config.ID(); }
-    const std::string& SkeletonSkin() const { return config.attribute.skeletonSkin; }
-    float Price() const { return config.Price(); }
+    const std::string& skeletonSkin() const { return config.attribute.skeletonSkin; }
+    float price() const { return config.Price(); }
     bool IsPurchasable() const;
 
     float GetModifierValue(UnderpantsAttribute attribute) const { return modifiers.at(int(attribute)).Value(); }
     void ResetModifiers();
 
     // With their upgrades.
-    float ThrowPower() const { return config.attribute.throwPwr + GetModifierValue(UnderpantsAttribute::throwPwr); }
-    float MaxSpeed() const { return config.attribute.maxSpd + GetModifierValue(UnderpantsAttribute::maxSpd); }
-    float SlowResistance() const {
+    float throwPower() const { return config.attribute.throwPwr + GetModifierValue(UnderpantsAttribute::throwPwr); }
+    float maxSpeed() const { return config.attribute.maxSpd + GetModifierValue(UnderpantsAttribute::maxSpd); }
+    float slowResistance() const {
         return config.attribute.slowRes + GetModifierValue(UnderpantsAttribute::slowResist);
     }
-    float WallResistance() const { return config.attribute.wallRes + GetModifierValue(UnderpantsAttribute::wallRes); }
+    float wallResistance() const { return config.attribute.wallRes + GetModifierValue(UnderpantsAttribute::wallRes); }
 
-    float JumpPower() const { return config.attribute.jumpPwr; }
-    int JumpCharge() const { return config.attribute.jumpChrg; }
-    float JumpChargePoints() const { return config.attribute.jumpChrgPts; }
-    float JumpChargeRegen() const { return config.attribute.jumpChrgRegen; }
-    float CoinMultiplier() const { return config.attribute.coinMul; }
+    float jumpPower() const { return config.attribute.jumpPwr; }
+    int jumpCharge() const { return config.attribute.jumpChrg; }
+    float jumpChargePoints() const { return config.attribute.jumpChrgPts; }
+    float jumpChargeRegen() const { return config.attribute.jumpChrgRegen; }
+    float coinMultiplier() const { return config.attribute.coinMul; }
 
     const UnderpantsConfig& config;
     ReactiveProperty<bool>& isUnlocked;

@@ -28,13 +28,14 @@ Bytes RunCipher(Direction direction, const std::string& password, const std::uin
                                  key.data()),
           "The key cannot be derived.");
 
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> aes(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    Check(aes && EVP_CipherInit(aes.get(), EVP_aes_128_cbc(), key.data(), iv, int(direction)), "AES is not available.");
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> mAes(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    Check(mAes && EVP_CipherInit(mAes.get(), EVP_aes_128_cbc(), key.data(), iv, int(direction)),
+          "AES is not available.");
 
     Bytes output(input.size() + BlockSize);
     int length = 0, lastLength = 0;
-    Check(EVP_CipherUpdate(aes.get(), output.data(), &length, input.data(), int(input.size())) &&
-              EVP_CipherFinal(aes.get(), output.data() + length, &lastLength),
+    Check(EVP_CipherUpdate(mAes.get(), output.data(), &length, input.data(), int(input.size())) &&
+              EVP_CipherFinal(mAes.get(), output.data() + length, &lastLength),
           "The password is wrong or the bytes are damaged.");
     output.resize(length + lastLength);
     return output;

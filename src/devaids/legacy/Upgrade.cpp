@@ -16,7 +16,7 @@ void Upgrade::Construct(const std::vector<UpgradeConfig>& rows) {
 }
 
 UpgradeData& Upgrade::Get(const std::string& id) {
-    const auto found = std::ranges::find(upgrades, id, &UpgradeData::ID);
+    const auto found = std::ranges::find(upgrades, id, &UpgradeData::id);
     if (found == upgrades.end()) throw std::out_of_range("There is no upgrade \"" + id + "\"");
     return *found;
 }
@@ -24,7 +24,7 @@ UpgradeData& Upgrade::Get(const std::string& id) {
 std::vector<UpgradeData*> Upgrade::GetUpgrades(UpgradeType type) {
     std::vector<UpgradeData*> found;
     for (auto& upgrade : upgrades) {
-        if (upgrade.Type() == type) found.push_back(&upgrade);
+        if (upgrade.type() == type) found.push_back(&upgrade);
     }
     return found;
 }

@@ -24,12 +24,12 @@ struct UpgradeConfig : ModifierConfigBase {
 };
 
 struct UpgradeData {
-    const std::string& ID() const { return config.ID(); }
-    const std::string& UpgradeName() const { return config.ID(); }
-    UpgradeType Type() const { return config.type; }
-    int MaxLevel() const { return config.maxLevel; }
-    bool IsMax() const { return level.Value() == MaxLevel(); }
-    void IncrementLevel() { level.Set(std::max(0, std::min(level.Value() + 1, MaxLevel()))); }
+    const std::string& id() const { return config.ID(); }
+    const std::string& upgradeName() const { return config.ID(); }
+    UpgradeType type() const { return config.type; }
+    int maxLevel() const { return config.maxLevel; }
+    bool isMax() const { return level.Value() == maxLevel(); }
+    void IncrementLevel() { level.Set(std::max(0, std::min(level.Value() + 1, maxLevel()))); }
 
     UpgradeConfig config;
     ReactiveProperty<int> level;
@@ -37,7 +37,7 @@ struct UpgradeData {
 
 class Upgrade : public Component {
 public:
-    static int TypesAmt() { return int(EnumMembers<UpgradeType>().size()); }
+    static int typesAmt() { return int(EnumMembers<UpgradeType>().size()); }
 
     /// From the configuration, which has no such table: that is logged, and the registry stays empty.
     void Construct();

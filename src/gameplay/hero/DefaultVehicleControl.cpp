@@ -58,16 +58,16 @@ void DefaultVehicleControl::ApplyEntityEffect(float newSpeed) {
 }
 
 float DefaultVehicleControl::MaxSpeed() const {
-    return underpants->MaxSpeed();
+    return underpants->maxSpeed();
 }
 float DefaultVehicleControl::JumpPower() const {
-    return underpants->JumpPower();
+    return underpants->jumpPower();
 }
 float DefaultVehicleControl::EntitySlowResistance() const {
-    return underpants->SlowResistance();
+    return underpants->slowResistance();
 }
 float DefaultVehicleControl::WallSlowResistance() const {
-    return underpants->WallResistance();
+    return underpants->wallResistance();
 }
 
 bool DefaultVehicleControl::CanJump() const {

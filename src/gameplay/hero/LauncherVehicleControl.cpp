@@ -37,7 +37,7 @@ void LauncherVehicleControl::CheckSegment(float progress) {
 
 void LauncherVehicleControl::Launch() {
     const float multiplier = BoosterAvailable() ? boosterConfig.multiplier : CurrentConfig().multiplier;
-    SetVelocity({multiplier * player->underpants->ThrowPower(), launchSpeedY});
+    SetVelocity({multiplier * player->underpants->throwPower(), launchSpeedY});
     Complete();
 }
 

@@ -24,7 +24,7 @@ void PlayerAnimation::Initialize(const Underpants& underpants) {
     if (!Blackboard::GameplayProgress().HasStormCastle()) {
         whileEnabled += tracker->beatBestDistance.When(true, [this] { Celebrate(); });
     }
-    skeletonAnim->SetSkin(underpants.SkeletonSkin());
+    skeletonAnim->SetSkin(underpants.skeletonSkin());
 }
 
 void PlayerAnimation::Set(PlayerAnimationName name, bool isLooping, bool doReset) {

@@ -21,7 +21,7 @@ void PlayerJump::Construct(const Underpants& worn, Ref<Timeline> time) {
         if (!IsMaxCharge()) Recharge(float(enemy.config.rechargePoint));
     });
     whileEnabled += EveryFrame().Subscribe([this, time] {
-        if (canRegen) Recharge(underpants->JumpChargeRegen() * time->DeltaTime());
+        if (canRegen) Recharge(underpants->jumpChargeRegen() * time->DeltaTime());
     });
 }
 
@@ -32,7 +32,7 @@ void PlayerJump::AddCharge(int amount) {
 void PlayerJump::Recharge(float amount) {
     if (IsMaxCharge()) return rechargePoints.Set(0);
     rechargePoints.Set(rechargePoints.Value() + amount);
-    if (rechargePoints.Value() < underpants->JumpChargePoints()) return;
+    if (rechargePoints.Value() < underpants->jumpChargePoints()) return;
     rechargePoints.Set(0);
     AddCharge(1);
 }
@@ -43,11 +43,11 @@ void PlayerJump::SetExtraCharge() {
 }
 
 int PlayerJump::BaseCharge() const {
-    return underpants->JumpCharge();
+    return underpants->jumpCharge();
 }
 
 float PlayerJump::ChargePerc() const {
-    return rechargePoints.Value() / underpants->JumpChargePoints();
+    return rechargePoints.Value() / underpants->jumpChargePoints();
 }
 
 }  // namespace Orrikel::Vrom

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(GameLoop);
 template <class State>
 static RunScreens::Callback Continue(Ref<GameLoop> loop, void (State::*step)()) {
     return [loop, step] {
-        if (auto* state = dynamic_cast<State*>(loop->ActiveState().get())) (state->*step)();
+        if (auto* state = dynamic_cast<State*>(loop->activeState.get())) (state->*step)();
     };
 }
 
@@ -59,7 +59,7 @@ void GameLoopState_Pause::Resume() {
     if (isRunOver) {
         fsm->ChangeState<GameLoopState_End>();
     } else {
-        fsm->ChangeState(fsm->PreviousState());
+        fsm->ChangeState(fsm->previousState);
     }
 }
 
@@ -72,7 +72,7 @@ void GameLoopState_End::OnEnter() {
     GameEvents::DisablePause();
     // Asked first, because the settlement may move on to the next castle.
     const bool hasWonTheGame =
-        Blackboard::GameplayProgress().HasReachedEnd() && Blackboard::GameplayProgress().BossDefeated();
+        Blackboard::GameplayProgress().hasReachedEnd() && Blackboard::GameplayProgress().bossDefeated();
     fsm->tracker->Finish();
     const auto showResult = [loop = fsm] { loop->ChangeState<GameLoopState_Result>(); };
     hasWonTheGame ? RunScreens::Find().OpenThankYou(showResult) : showResult();

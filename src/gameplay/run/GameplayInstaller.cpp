@@ -40,8 +40,8 @@ void GameplayEntityInstaller::Construct() {
 void GameplayEntityInstaller::Initialize() {
     const Ref<CameraRig> rig = World::Find<CameraRig>();
     spawnController->Initialize();
-    player->Initialize(Blackboard::ActiveUnderpants());
-    gameplayTracker->Initialize(Blackboard::ActiveUnderpants());
+    player->Initialize(Blackboard::activeUnderpants());
+    gameplayTracker->Initialize(Blackboard::activeUnderpants());
     gameLoop->Initialize();
     cameraManager->Initialize(*rig, *player, *deadFocusPoint, *timeController->movementTimeline);
     vfxManager->Initialize(*rig, *player);

@@ -29,7 +29,7 @@ void GameplayTracker::Initialize(const Underpants& underpants) {
 
     auto& collision = *player->collision;
     whileEnabled += collision.OnCollideEnemy().Subscribe(
-        [this, reward = underpants.CoinMultiplier()](Enemy&) { coins.Set(coins.Value() + reward); });
+        [this, reward = underpants.coinMultiplier()](Enemy&) { coins.Set(coins.Value() + reward); });
     whileEnabled += collision.OnEnterWall().Subscribe([this](bool isSuccess) { OnEnterWall(isSuccess); });
     whileEnabled += collision.OnExitWall().Subscribe([this] {
         if (!spawnController->IsBeyondTheWall()) isInsideWall = false;

@@ -19,10 +19,10 @@ bool AdsManager::IsVideoAdsAvailable() {
 }
 
 void AdsManager::ShowVideoAds(std::function<void(bool)> callback) {
-    const auto complete = [callback = std::move(callback)](bool success) {
+    const auto complete = [adsCompletedCallback = std::move(callback)](bool success) {
         UI::BlockerMenu::Close();
         if (!success) UI::NotificationMenu::Open();
-        if (callback) callback(success);
+        if (adsCompletedCallback) adsCompletedCallback(success);
     };
 
     UI::BlockerMenu::Open();

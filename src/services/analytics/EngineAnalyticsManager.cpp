@@ -32,7 +32,7 @@ const CastleConfig& ActiveCastle() {
 }
 
 AnalyticsService::Parameters ProgressSet(bool isLogging) {
-    const auto& underpants = Blackboard::ActiveUnderpants();
+    const auto& underpants = Blackboard::activeUnderpants();
     const auto level = [&](UnderpantsAttribute attribute) {
         return underpants.modifiers.at(int(attribute)).level.Value();
     };
@@ -112,13 +112,13 @@ void EngineAnalyticsManager::OnBreakWall(bool isSuccess) {
     const auto& milestones = ActiveCastle().milestones;
     if (!isSuccess || milestone >= milestones.size()) return;
     const auto& id = milestones[milestone++].ID();
-    if (std::ranges::count(Blackboard::Player().WallsBroken(), id)) return;
+    if (std::ranges::count(Blackboard::Player().wallsBroken(), id)) return;
     Blackboard::Player().AddWallsBroken(id);
     SendWithProgress("BreakWall_" + id);
 }
 
 void EngineAnalyticsManager::OnDefeatBoss(const std::string& castleID) {
-    if (std::ranges::count(Blackboard::Player().BossDefeated(), castleID)) return;
+    if (std::ranges::count(Blackboard::Player().bossDefeated(), castleID)) return;
     Blackboard::Player().AddBossDefeated(castleID);
     SendWithProgress("DefeatBoss_" + castleID);
 }
@@ -136,7 +136,7 @@ void EngineAnalyticsManager::OnTutorialComplete(const std::string& id) {
 }
 
 void EngineAnalyticsManager::OnNewSessionsOnFirstDay() {
-    const bool isFirstDay = Date::UtcNow() - Blackboard::Player().FirstTimeLoginDate() < std::chrono::days(1);
+    const bool isFirstDay = Date::UtcNow() - Blackboard::Player().firstTimeLoginDate() < std::chrono::days(1);
     if (isFirstDay && Announce(fmt::format("NewSessionOnFirstDay: SessionCount {}", SessionCount()))) {
         service->Custom("NewSessionsOnFirstDay", {{"sessionCount", SessionCount()}});
     }

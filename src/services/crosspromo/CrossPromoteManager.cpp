@@ -5,8 +5,6 @@
 #include "services/LogText.h"
 #include "services/crosspromo/XelvoAgent.h"
 
-// The agent's callbacks run on the library's thread, so they hold copies of what they need and never `this`.
-
 namespace Orrikel::Vrom {
 
 using Lumadeck::Xelvo::XelvoAgent;
@@ -17,22 +15,25 @@ void CrossPromoteManager::Describe(Fields& fields) {
     fields.Add(NAMED(isLogging));
 }
 
-void CrossPromoteManager::OnStart() {
+void CrossPromoteManager::Initialize() {
     XelvoAgent::Instance().initClient();
-    XelvoAgent::Instance().connect([isLogging = isLogging](bool connected) {
-        if (isLogging) Log::Info("On Connect Xelvo Success: {}", LogText(connected));
-    });
+    XelvoAgent::Instance().connect(std::bind_front(OnConnectXelvo, isLogging));
+}
+
+void CrossPromoteManager::OnConnectXelvo(bool isLogging, bool connected) {
+    if (isLogging) Log::Info("On Connect Xelvo Success: {}", LogText(connected));
 }
 
 void CrossPromoteManager::ShowConsent(std::function<void()> callback) {
-    const auto consentApproved = [callback = std::move(callback)](bool approved) {
-        if (!approved) return Application::Quit();
-        if (callback) callback();
-    };
-
     auto& agent = XelvoAgent::Instance();
-    if (agent.isConsentGiven()) return consentApproved(true);
-    agent.showConsent(Assets::Load("settings/Addresses")["privacyPolicy"].String(), consentApproved);
+    if (agent.isConsentGiven()) return ConsentApproved(callback, true);
+    const auto address = Assets::Load("settings/Addresses")["privacyPolicy"].String();
+    agent.showConsent(address, std::bind_front(ConsentApproved, std::move(callback)));
+}
+
+void CrossPromoteManager::ConsentApproved(const std::function<void()>& callback, bool approved) {
+    if (!approved) return Application::Quit();
+    if (callback) callback();
 }
 
 }  // namespace Orrikel::Vrom

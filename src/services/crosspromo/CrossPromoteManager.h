@@ -13,7 +13,12 @@ public:
     void ShowConsent(std::function<void()> callback) override;
 
 private:
-    void OnStart() override;
+    void OnStart() override { Initialize(); }
+    void Initialize();
+
+    // These run on the library's thread, when this component may be gone, so they are given copies of what they need.
+    static void OnConnectXelvo(bool isLogging, bool connected);
+    static void ConsentApproved(const std::function<void()>& callback, bool approved);
 
     bool isLogging = true;
 };

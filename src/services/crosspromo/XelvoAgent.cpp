@@ -5,10 +5,6 @@
 
 namespace Lumadeck::Xelvo {
 
-static std::string KeyOf(const std::string& name) {
-    return XelvoSetting::Instance().getLocationKeyFromName(name);
-}
-
 XelvoAgent& XelvoAgent::Instance() {
     return Engine::Global<XelvoAgent>();
 }
@@ -22,12 +18,11 @@ XelvoAgent::XelvoAgent() : m_client(XelvoClientFactory::buildXelvoClient()) {
 }
 
 void XelvoAgent::initClient() {
-    const auto& setting = XelvoSetting::Instance();
-    m_client->setMoreGameCacheOnStartOnly(setting.isCacheMoreGameOnStartOnly);
-    m_client->setInterstitialLocationList(setting.InterstitialsLocationList());
-    m_client->initialize(setting.gameId, setting.isLoggingEnabled);
-    m_client->setMoreGameAnimationType(setting.moreGameAnimationType);
-    m_client->setInterstitialAnimationType(setting.interstitialAnimationType);
+    m_client->setMoreGameCacheOnStartOnly(XelvoSetting::isAutoCachedMoreGameOnStart());
+    m_client->setInterstitialLocationList(XelvoSetting::InterstitialsLocationList());
+    m_client->initialize(XelvoSetting::GameId(), XelvoSetting::isLogging());
+    m_client->setMoreGameAnimationType(XelvoSetting::MoreGameAnimationType());
+    m_client->setInterstitialAnimationType(XelvoSetting::InterstitialAnimationType());
 }
 
 void XelvoAgent::connect(std::function<void(bool)> callback) {
@@ -36,7 +31,7 @@ void XelvoAgent::connect(std::function<void(bool)> callback) {
 }
 
 void XelvoAgent::setAutoCacheMoreGame(bool isOn) {
-    XelvoSetting::Instance().isAutoCacheMoreGame = isOn;
+    XelvoSetting::setAutoCacheMoreGame(isOn);
     m_client->setMoreGameAutoCache(isOn);
 }
 
@@ -47,20 +42,20 @@ bool XelvoAgent::showMoreGame(std::function<void()> callback) {
 }
 
 bool XelvoAgent::isInterstitialReady(const std::string& name) {
-    return m_client->isInterstitialCached(KeyOf(name));
+    return m_client->isInterstitialCached(XelvoSetting::getLocationKeyFromName(name));
 }
 
 void XelvoAgent::cacheInterstitial(const std::string& name) {
-    m_client->cacheInterstitial(KeyOf(name));
+    m_client->cacheInterstitial(XelvoSetting::getLocationKeyFromName(name));
 }
 
 void XelvoAgent::setAutoCacheInterstitial(bool isOn) {
-    XelvoSetting::Instance().isAutoCacheInterstitial = isOn;
+    XelvoSetting::setAutoCacheInterstitial(isOn);
     m_client->setInterstitialAutoCache(isOn);
 }
 
 bool XelvoAgent::showInterstitial(const std::string& name, std::function<void()> callback) {
-    if (!m_client->showInterstitial(KeyOf(name))) return false;
+    if (!m_client->showInterstitial(XelvoSetting::getLocationKeyFromName(name))) return false;
     m_interstitialCallback.Set(std::move(callback));
     return true;
 }

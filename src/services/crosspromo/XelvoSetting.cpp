@@ -17,15 +17,16 @@ void XelvoSetting::Describe(Engine::Fields& fields) {
                      isAutoCacheInterstitial, moreGameAnimationType, interstitialAnimationType, Interstitials));
 }
 
-std::vector<std::string> XelvoSetting::InterstitialsLocationList() const {
+std::vector<std::string> XelvoSetting::InterstitialsLocationList() {
     std::vector<std::string> keys;
-    for (const auto& entry : Interstitials) keys.push_back(entry.LocationKey);
+    for (const auto& entry : Instance().Interstitials) keys.push_back(entry.LocationKey);
     return keys;
 }
 
-std::string XelvoSetting::getLocationKeyFromName(const std::string& name) const {
-    const auto entry = std::ranges::find(Interstitials, name, &InterstitialData::Location);
-    if (entry != Interstitials.end()) return entry->LocationKey;
+std::string XelvoSetting::getLocationKeyFromName(const std::string& name) {
+    const auto& entries = Instance().Interstitials;
+    const auto entry = std::ranges::find(entries, name, &InterstitialData::Location);
+    if (entry != entries.end()) return entry->LocationKey;
     Engine::Log::Warning("Location Name is not define: {}", name);
     return {};
 }

@@ -14,17 +14,31 @@ struct InterstitialData {
 };
 
 /// How the library is started. Changes stay in memory.
-struct XelvoSetting {
+class XelvoSetting {
+public:
     /// Read on first use. Main thread only.
     static XelvoSetting& Instance();
 
     void Describe(Engine::Fields& fields);
 
+    static const std::string& GameId() { return Instance().gameId; }
+    static const std::string& UrlScheme() { return Instance().urlScheme; }
+    static bool isLogging() { return Instance().isLoggingEnabled; }
+    static bool isAutoCachedMoreGame() { return Instance().isAutoCacheMoreGame; }
+    static bool isAutoCachedMoreGameOnStart() { return Instance().isCacheMoreGameOnStartOnly; }
+    static bool isAutoCachedInterstitial() { return Instance().isAutoCacheInterstitial; }
+    static XelvoDefine::AnimationType MoreGameAnimationType() { return Instance().moreGameAnimationType; }
+    static XelvoDefine::AnimationType InterstitialAnimationType() { return Instance().interstitialAnimationType; }
     /// Every location's key, in order.
-    std::vector<std::string> InterstitialsLocationList() const;
+    static std::vector<std::string> InterstitialsLocationList();
     /// An unknown name logs a warning and gives the empty key.
-    std::string getLocationKeyFromName(const std::string& name) const;
+    static std::string getLocationKeyFromName(const std::string& name);
 
+    static void setAutoCacheMoreGame(bool isOn) { Instance().isAutoCacheMoreGame = isOn; }
+    static void setAutoCacheInterstitial(bool isOn) { Instance().isAutoCacheInterstitial = isOn; }
+    static void setDebugMode(bool isOn) { Instance().isLoggingEnabled = isOn; }
+
+private:
     bool isLoggingEnabled = false;  ///< The library's debug mode.
     std::string gameId;
     std::string urlScheme;

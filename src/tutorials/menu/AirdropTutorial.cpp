@@ -11,7 +11,7 @@ void AirdropTutorial::Initialize() {
     ChangeState<AirdropTutorialState_Ready>();
 }
 
-void AirdropTutorialState_Ready::OnMainMenuShown() {
+void AirdropTutorialState_Ready::OnMainMenu() {
     fsm->ChangeState<AirdropTutorialState_PromptClick>();
 }
 

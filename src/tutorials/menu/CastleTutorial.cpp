@@ -10,7 +10,7 @@ void CastleTutorial::Initialize() {
     ChangeState<CastleTutorialState_Ready>();
 }
 
-void CastleTutorialState_Ready::OnMainMenuShown() {
+void CastleTutorialState_Ready::OnMainMenu() {
     ReportStart();
     fsm->ChangeState<CastleTutorialState_DisplayConversation>();
 }

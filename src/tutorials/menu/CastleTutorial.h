@@ -15,7 +15,7 @@ public:
     using MainMenuReadyState::MainMenuReadyState;
 
 private:
-    void OnMainMenuShown() override;
+    void OnMainMenu() override;
 };
 
 class CastleTutorialState_DisplayConversation : public BaseTutorialState {

@@ -5,9 +5,11 @@
 namespace Orrikel::Vrom {
 
 void MainMenuReadyState::OnEnter() {
-    whileActive += MenuSystem::MenuManager::onShowE.Subscribe([this](MenuSystem::MenuBase& menu) {
-        if (dynamic_cast<UI::MainMenu*>(&menu)) OnMainMenuShown();
-    });
+    whileActive += MenuSystem::MenuManager::onShowE.Subscribe([this](auto& menu) { OnMenuShow(menu); });
+}
+
+void MainMenuReadyState::OnMenuShow(MenuSystem::MenuBase& menu) {
+    if (dynamic_cast<UI::MainMenu*>(&menu)) OnMainMenu();
 }
 
 void AwaitClickState::AwaitClick(Button& button) {

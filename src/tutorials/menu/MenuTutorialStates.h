@@ -1,6 +1,7 @@
 // The two kinds of state that the tutorials of the main menu are made of.
 #pragma once
 
+#include "core/framework/MenuManager.h"
 #include "engine/widgets/Button.h"
 #include "tutorials/framework/TutorialFSM.h"
 
@@ -13,7 +14,8 @@ public:
     void OnEnter() override;
 
 private:
-    virtual void OnMainMenuShown() = 0;
+    void OnMenuShow(MenuSystem::MenuBase& menu);
+    virtual void OnMainMenu() = 0;
 };
 
 /// Waits for a click on a button, after the button's own handlers. All else is blocked meanwhile, so a button that

@@ -14,14 +14,14 @@ void WardrobeTutorial::Initialize() {
 }
 
 void WardrobeTutorialState_Ready::OnEnter() {
-    Blackboard::Underpants().front().ResetModifiers();
+    Blackboard::underpants().front().ResetModifiers();
     auto& inventory = Blackboard::Inventory();
     const float missing = GlobalConstants::Tutorial::wardrobeTutorialCoin - inventory.coins.Value();
     if (missing > 0) inventory.Add(Currency::Coins, missing);
     MainMenuReadyState::OnEnter();
 }
 
-void WardrobeTutorialState_Ready::OnMainMenuShown() {
+void WardrobeTutorialState_Ready::OnMainMenu() {
     ReportStart();
     fsm->ChangeState<WardrobeTutorialState_PromptUpgradeLaunchingPower>();
 }

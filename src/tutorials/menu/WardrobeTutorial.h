@@ -17,7 +17,7 @@ public:
     void OnEnter() override;
 
 private:
-    void OnMainMenuShown() override;
+    void OnMainMenu() override;
 };
 
 class WardrobeTutorialState_PromptUpgradeLaunchingPower : public AwaitClickState {

@@ -26,21 +26,27 @@ void JumpTutorialState_PromptLaunch::OnLaunched() {
 }
 
 Routine JumpTutorialState_ReadyJump::AwaitLanding() {
-    const auto timeline = TimeController::Instance().movementTimeline;
-    const auto control = run->player->vehicleController->defaultVehicleControl;
-    co_await timeline->Wait(1);  // Long enough to have left the launcher.
-    while (!control->isGrounded.Value()) co_await timeline->Wait(0);
-    co_await timeline->Wait(0.3f);
+    co_await TimeController::Instance().movementTimeline->Wait(1);  // Long enough to have left the launcher.
+    // Not polled: a landing may begin and end between two frames.
+    whileActive += run->player->vehicleController->defaultVehicleControl->isGrounded.Subscribe([this](bool isGrounded) {
+        if (isGrounded && !std::exchange(hasLanded, true)) StartRoutine(DelayedPrompt());
+    });
+}
+
+Routine JumpTutorialState_ReadyJump::DelayedPrompt() {
+    co_await TimeController::Instance().movementTimeline->Wait(0.3f);
     if (run->IsPlaying()) run->ChangeState<JumpTutorialState_PromptJump>();
 }
 
 void JumpTutorialState_PromptJump::OnEnter() {
     CompleteAtResult();
-    Explain<UI::JumpTutorialMenu>(2, [this] {
-        GameEvents::EnablePause();
-        StartRoutine(DelayedJump());
-        run->player->spawner->canSpawn = true;
-    });
+    Explain<UI::JumpTutorialMenu>(2, [this] { OnJump(); });
+}
+
+void JumpTutorialState_PromptJump::OnJump() {
+    GameEvents::EnablePause();
+    StartRoutine(DelayedJump());
+    run->player->spawner->canSpawn = true;
 }
 
 Routine JumpTutorialState_PromptJump::DelayedJump() {

@@ -33,6 +33,9 @@ public:
 
 private:
     Routine AwaitLanding();
+    Routine DelayedPrompt();
+
+    bool hasLanded = false;
 };
 
 class JumpTutorialState_PromptJump : public RunTutorialState {
@@ -41,6 +44,7 @@ public:
     void OnEnter() override;
 
 private:
+    void OnJump();
     Routine DelayedJump();
 };
 

@@ -25,7 +25,7 @@ void CriticalLaunchTutorial::Initialize() {
     ChangeState<CriticalLaunchTutorialState_Ready>();
 }
 
-void AwaitZoneState::OnRunStarted() {
+void AwaitZoneState::OnGameStart() {
     run->input->isEnabled = false;
     WhenDisplayShown([this] {
         GameEvents::DisablePause();
@@ -54,10 +54,10 @@ void PromptLaunchState::OnEnter() {
     });
 }
 
-void LaunchTutorialState_Ready::OnRunStarted() {
+void LaunchTutorialState_Ready::OnGameStart() {
     if (const auto* critter = World::Find<SpecialCritterTutorial>()) critterParent = critter->object->Parent();
     if (critterParent) critterParent->SetActive(false);
-    AwaitZoneState::OnRunStarted();
+    AwaitZoneState::OnGameStart();
 }
 
 void LaunchTutorialState_Ready::OnDisplayShown() {

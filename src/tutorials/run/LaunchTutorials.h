@@ -22,7 +22,7 @@ public:
 class AwaitZoneState : public RunTutorialState {
 public:
     using RunTutorialState::RunTutorialState;
-    void OnRunStarted() override;
+    void OnGameStart() override;
 
 protected:
     virtual void OnDisplayShown() {}
@@ -47,7 +47,7 @@ private:
 class LaunchTutorialState_Ready : public AwaitZoneState {
 public:
     using AwaitZoneState::AwaitZoneState;
-    void OnRunStarted() override;
+    void OnGameStart() override;
 
 private:
     void OnDisplayShown() override;

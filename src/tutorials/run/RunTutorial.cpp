@@ -23,7 +23,7 @@ void RunTutorial::OnGameStart() {
     player = World::Find<Player>();
     input = World::Find<InputBroker>();
     loop = World::Find<GameLoop>();
-    dynamic_cast<RunTutorialState&>(*ActiveState()).OnRunStarted();
+    dynamic_cast<RunTutorialState&>(*activeState).OnGameStart();
 }
 
 void RunTutorial::UseOwnScene() {
@@ -43,7 +43,7 @@ void RunTutorialState::WhenDisplayShown(std::function<void()> action) {
 }
 
 void RunTutorialState::CompleteAtResult() {
-    whileActive += GameEvents::onResultE.Subscribe([this] { fsm->Complete(); });
+    whileActive += GameEvents::onResultE.Subscribe([this] { OnResult(); });
 }
 
 void RunTutorialState::Prompt(GameplayTutorialType type, std::function<void()> onClick) {

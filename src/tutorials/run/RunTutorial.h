@@ -39,7 +39,7 @@ public:
     explicit RunTutorialState(Machine& machine) : BaseTutorialState(machine), run(&machine) {}
 
     /// For a tutorial's first state.
-    virtual void OnRunStarted() {}
+    virtual void OnGameStart() {}
 
 protected:
     /// Calls `action` when the in-run display is first shown.
@@ -67,6 +67,7 @@ protected:
     Ref<RunTutorial> run;
 
 private:
+    void OnResult() { fsm->Complete(); }
     void Once(Observable<>& source, std::function<void()> action);
 };
 

@@ -14,7 +14,7 @@ void SoldierTutorial::Initialize() {
     ChangeState<SoldierTutorialState_Ready>();
 }
 
-void SoldierTutorialState_Ready::OnRunStarted() {
+void SoldierTutorialState_Ready::OnGameStart() {
     WhenDisplayShown([this] {
         // The first press launches; the next one is the prompt's.
         whileActive += run->input->OnInputDown().Subscribe([this](InputCommand) {

@@ -13,7 +13,7 @@ public:
 class SoldierTutorialState_Ready : public RunTutorialState {
 public:
     using RunTutorialState::RunTutorialState;
-    void OnRunStarted() override;
+    void OnGameStart() override;
 };
 
 class SoldierTutorialState_PromptClick : public RunTutorialState {

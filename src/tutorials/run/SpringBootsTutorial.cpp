@@ -12,17 +12,12 @@ namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(SpringBootsTutorial);
 
-/// How far above the height at which the boots bounce by themselves the run freezes; world units.
-constexpr float LandingOffset = 1;
-
 void SpringBootsTutorial::Initialize() {
     ChangeState<SpringBootsTutorialState_Ready>();
 }
 
-void SpringBootsTutorialState_Ready::OnRunStarted() {
-    whileActive += GameEvents::onHitVehicleE.Subscribe([this](VehicleType type) {
-        if (type == VehicleType::SpringBoots) isRiding = true;
-    });
+void SpringBootsTutorialState_Ready::OnGameStart() {
+    whileActive += GameEvents::onHitVehicleE.Subscribe([this](VehicleType type) { OnPlayerTriggerVehicle(type); });
     whileActive += EveryPhysicsStep().Subscribe([this] {
         if (isRiding && run->IsPlaying()) TestLanding();
     });
@@ -34,8 +29,8 @@ void SpringBootsTutorialState_Ready::TestLanding() {
     isRiding = boots != nullptr;
     if (!isRiding) return;
 
-    const auto& spring = *boots->springMovement;
-    if (spring.CheckRaycastHit(spring.raycastDistance + LandingOffset)) {
+    const auto& springMovement = *boots->springMovement;
+    if (springMovement.CheckRaycastHit(springMovement.raycastDistance + offset)) {
         run->ChangeState<SpringBootsTutorialState_PromptClick>();
     }
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/framework/ComponentSingleton.h"
-#include "engine/reactive/Subject.h"
+#include "core/framework/EventOf.h"
 #include "tutorials/framework/GameplayTutorialType.h"
 
 namespace Orrikel::Vrom {
@@ -48,7 +48,9 @@ private:
 /// Passes the triggers of its scene on as one event.
 class GameplayTutorialManager : public ComponentSingleton<GameplayTutorialManager> {
 public:
-    static inline Event<GameplayTutorialManager&> onPlayerTriggerTutorialE;
+    using PlayerTriggerTutorialHandler = void(GameplayTutorialManager& manager);
+
+    static inline EventOf<PlayerTriggerTutorialHandler> onPlayerTriggerTutorialE;
     static void OnPlayerTriggerTutorial(GameplayTutorialManager& manager) { onPlayerTriggerTutorialE.Raise(manager); }
 
     void Describe(Fields& fields) override;

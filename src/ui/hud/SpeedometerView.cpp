@@ -24,7 +24,7 @@ void SpeedometerView::Construct(Player& player, Ref<Timeline> clock) {
 }
 
 void SpeedometerView::Initialize() {
-    maxSpeed = Blackboard::ActiveUnderpants().MaxSpeed();
+    maxSpeed = Blackboard::activeUnderpants().maxSpeed();
     maxSpeedText->SetText(" / " + NumberFormat::Fixed(maxSpeed));
 }
 

@@ -44,7 +44,7 @@ void AirdropView::InitializeTimer() {
     ticking.Dispose();
     if (lootboxGiver->IsAirdropReady()) return;
 
-    const bool isTutorial = lootboxGiver->IsUseTutorialAirdropTime();
+    const bool isTutorial = lootboxGiver->isUseTutorialAirdropTime();
     configTime = isTutorial ? Ticks(TutorialAirdropCooldown) : Ticks(AirdropCooldown);
     countdownTime = isTutorial ? lootboxGiver->TutorialAirdropTimeLeft() : lootboxGiver->AirdropTimeLeft();
     ticking = Interval(1, [this] { OnTick(); });

@@ -33,7 +33,7 @@ void SettingsMenu::Describe(Fields& fields) {
 }
 
 void SettingsMenu::OnEnable() {
-    Initialize(Blackboard::Settings());
+    Initialize(Blackboard::settings());
 }
 
 void SettingsMenu::Initialize(Settings& settings) {

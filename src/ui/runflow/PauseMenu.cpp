@@ -23,10 +23,10 @@ void PauseMenu::Describe(Fields& fields) {
 }
 
 void PauseMenu::OnEnable() {
-    view->bgm->Initialize(Blackboard::Settings().bgm);
-    view->sfx->Initialize(Blackboard::Settings().sfx);
-    whileEnabled += view->bgm->OnClicked().Subscribe([] { Blackboard::Settings().ToggleBGM(); });
-    whileEnabled += view->sfx->OnClicked().Subscribe([] { Blackboard::Settings().ToggleSFX(); });
+    view->bgm->Initialize(Blackboard::settings().bgm);
+    view->sfx->Initialize(Blackboard::settings().sfx);
+    whileEnabled += view->bgm->OnClicked().Subscribe([] { Blackboard::settings().ToggleBGM(); });
+    whileEnabled += view->sfx->OnClicked().Subscribe([] { Blackboard::settings().ToggleSFX(); });
     whileEnabled += view->resumeButton->onClick.Subscribe([this] { Leave(closeCallback); });
     whileEnabled += view->homeButton->onClick.Subscribe([this] { Leave(quitCallback); });
 }

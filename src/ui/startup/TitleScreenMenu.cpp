@@ -65,7 +65,7 @@ Routine TitleScreenMenu::FollowLoad() {
 void TitleScreenMenu::OnProgressFull() {
     const auto& player = Blackboard::Player();
     if (!player.IsFirstTimeUser()) return OnLoadingComplete();
-    DisclaimerMenu::Open([title = Ref(this)] { title->OnLoadingComplete(); }, player.IsDataWiped());
+    DisclaimerMenu::Open([title = Ref(this)] { title->OnLoadingComplete(); }, player.isDataWiped());
 }
 
 void TitleScreenMenu::OnLoadingComplete() {

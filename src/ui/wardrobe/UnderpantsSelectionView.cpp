@@ -18,7 +18,7 @@ void UnderpantsSelectionItemView::Initialize(const Underpants& underpants) {
         return;
     }
     skeleton->freeze = false;
-    skeleton->SetSkin(underpants.SkeletonSkin());
+    skeleton->SetSkin(underpants.skeletonSkin());
     skeleton->SetToSetupPose();
     skeleton->SetAnimation(0, "idle", true);
     skeleton->Refresh();

@@ -14,7 +14,7 @@ void UnderpantsUpgradeItemView::Describe(Fields& fields) {
 }
 
 void UnderpantsUpgradeItemView::Initialize(UnderpantsModifier& modifier) {
-    upgradeName->SetTerm("Dynamic/" + NameOf(modifier.Attribute()) + "_name");
+    upgradeName->SetTerm("Dynamic/" + NameOf(modifier.underpantsAttr()) + "_name");
     selectedToggle->isOn.Set(false);
     whileEnabled.Clear();
     whileEnabled +=
@@ -40,7 +40,7 @@ void UnderpantsStatusView::Describe(Fields& fields) {
 }
 
 void UnderpantsStatusView::Initialize(const Underpants& underpants) {
-    price->SetText(NumberFormat::Grouped(underpants.Price()));
+    price->SetText(NumberFormat::Grouped(underpants.price()));
     whileEnabled.Clear();
     whileEnabled += Blackboard::Inventory().coins.Subscribe(
         [this, &underpants](float) { purchase->SetInteractable(underpants.IsPurchasable()); });

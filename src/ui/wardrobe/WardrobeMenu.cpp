@@ -16,7 +16,7 @@ void WardrobeView::Describe(Fields& fields) {
 }
 
 void WardrobeView::ShowDescription(const UnderpantsModifier& modifier) {
-    Show("Dynamic/" + NameOf(modifier.Attribute()) + "_desc");
+    Show("Dynamic/" + NameOf(modifier.underpantsAttr()) + "_desc");
 }
 
 void WardrobeView::Show(const std::string& term) {
@@ -31,7 +31,7 @@ void WardrobeMenu::Describe(Fields& fields) {
 void WardrobeMenu::OnEnable() {
     activeIndex = Blackboard::UnderpantsCollection().activeIdx.Value();
     upgradeView->ChangeView(ActiveUdp());
-    selectionView->Initialize(Blackboard::Underpants());
+    selectionView->Initialize(Blackboard::underpants());
 
     whileEnabled += upgradeView->OnUpgradeClicked().Subscribe([this](int row) { OnUpgradeClicked(row); });
     whileEnabled += upgradeView->OnInfoClicked().Subscribe([this](int row) { tooltipView->EnableTooltip(row); });
@@ -40,7 +40,7 @@ void WardrobeMenu::OnEnable() {
 }
 
 Underpants& WardrobeMenu::ActiveUdp() const {
-    return Blackboard::Underpants().at(activeIndex);
+    return Blackboard::underpants().at(activeIndex);
 }
 
 void WardrobeMenu::OnUpgradeClicked(int row) {
@@ -62,7 +62,7 @@ void WardrobeMenu::OnUnderpantPurchased() {
     if (pair.isBought.Value() || !pair.IsPurchasable()) return;
     Blackboard::UnderpantsCollection().activeIdx.Set(activeIndex);
     pair.isBought.Set(true);
-    Blackboard::Inventory().Spend(Currency::Coins, pair.Price());
+    Blackboard::Inventory().Spend(Currency::Coins, pair.price());
     upgradeView->ChangeView(pair);
 }
 

@@ -43,8 +43,9 @@ void LocalAnalytics::TutorialComplete(const std::string& tutorialId) {
 void LocalAnalytics::Custom(const std::string& eventName, const Parameters& parameters) {
     using Json = nlohmann::ordered_json;
     auto values = Json::object();
-    for (const auto& [key, value] : parameters)
+    for (const auto& [key, value] : parameters) {
         values[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    }
     const Json event{{"event", eventName}, {"parameters", values}};
     Append(event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
 }
