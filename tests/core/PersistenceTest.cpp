@@ -138,4 +138,19 @@ TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
     EXPECT_TRUE(Blackboard::LootboxGiver().IsAirdropReady());
 }
 
+TEST_F(PersistenceTest, CountersAtTheLargestNumberDoNotWrapAround) {
+    StartCore();
+    constexpr int Largest = std::numeric_limits<int>::max();
+    Blackboard::Inventory().AddBooster(BoosterType::Revive, Largest);
+    Blackboard::Inventory().AddBooster(BoosterType::Revive, 1);
+    EXPECT_TRUE(Blackboard::Inventory().HasBooster(BoosterType::Revive));
+
+    Blackboard::Player().playCount.Set(Largest);
+    Blackboard::Player().sessionCount.Set(Largest);
+    RestartCore();
+    EXPECT_EQ(TakeErrors().size(), 2);
+    EXPECT_LT(Blackboard::Player().playCount.Value(), Largest);
+    EXPECT_LT(Blackboard::Player().sessionCount.Value(), Largest);
+}
+
 }  // namespace

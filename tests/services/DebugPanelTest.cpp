@@ -4,6 +4,7 @@
 #include "services/ServicesTest.h"
 #include "services/debug/DebugPanelOptions.h"
 #include "ui/lootbox/NotificationMenu.h"
+#include "ui/mainmenu/MainMenu.h"
 
 using namespace Orrikel;
 using namespace Orrikel::Vrom;
@@ -70,4 +71,17 @@ TEST_F(DebugPanelTest, TheEntriesReachTheModels) {
 
     Entry<DebugOption::Choice>("Language").set("Debug");
     EXPECT_EQ(Entry<DebugOption::Choice>("Language").get(), "English");
+}
+
+TEST_F(DebugPanelTest, TheMainMenuFollowsIt) {
+    options.scene = Playtest::Driver::Options{}.scene;
+    Start(Playtest::Veteran{});
+    EnterMainMenu();
+    Blackboard::LootboxGiver().OpenAirdrop(false);
+    const auto& airdropButton = *UI::MainMenu::Instance()->airdropView->openAirdropButton;
+    ASSERT_FALSE(airdropButton.IsInteractable());
+
+    Entry<DebugOption::Value<float>>("Coins").set(777);
+    Entry<DebugOption::Action>("ResetAirdrop")();
+    Await("the coins and the airdrop", [&] { return Shows("777") && airdropButton.IsInteractable(); }, 2);
 }

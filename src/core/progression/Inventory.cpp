@@ -16,7 +16,8 @@ void Inventory::Add(Currency currency, float amount) {
 
 void Inventory::AddBooster(BoosterType type, int amount) {
     auto& count = boosters.at(int(type));
-    count.Set(count.Value() + amount);
+    using Limits = std::numeric_limits<int>;
+    count.Set(int(std::clamp<std::int64_t>(std::int64_t(count.Value()) + amount, Limits::min(), Limits::max())));
 }
 
 void Inventory::UseBooster(BoosterType type) {

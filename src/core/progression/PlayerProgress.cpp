@@ -13,6 +13,9 @@ PlayerProgress::PlayerProgress(GameplayProgressState& gameplayState, GameUnlocka
       sessionCount(state.sessionCount),
       haveDisplayOpeningSequence(state.haveDisplayOpeningSequence),
       state(state) {
+    constexpr int LargestCount = 1'000'000'000;  // Leaves room to count on.
+    Mend("play count", playCount, 0, LargestCount);
+    Mend("session count", sessionCount, 0, LargestCount);
     Mend("first login date", state.firstTimeLoginDate, 0);
     Mend("last login date", state.lastLoginDate, 0);
 }
