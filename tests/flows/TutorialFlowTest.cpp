@@ -107,7 +107,7 @@ TEST_F(TutorialFlow, ANewPlayerIsLedThroughTheWholeChain) {
     for (const auto& [id, steps] : Chain) std::ranges::copy(EventsOf(id, steps), std::back_inserter(expected));
     EXPECT_EQ(events, expected);
 
-    const auto& pair = Blackboard::Underpants().front();
+    const auto& pair = Blackboard::underpants().front();
     EXPECT_EQ(pair.modifiers[int(UnderpantsAttribute::throwPwr)].level.Value(), 1);
     EXPECT_EQ(pair.modifiers[int(UnderpantsAttribute::slowResist)].level.Value(), 1);
 }
@@ -176,7 +176,7 @@ TEST_F(TutorialFlow, OnlyThePromptLaunchesAndItDoesSoFromTheZoneBeingTaught) {
 
         game->Tap({600, 400});
         game->Back();
-        EXPECT_EQ(SeeHero()->charges, Blackboard::ActiveUnderpants().JumpCharge());
+        EXPECT_EQ(SeeHero()->charges, Blackboard::activeUnderpants().jumpCharge());
         EXPECT_EQ(TopMenu(), "GameplayHUDMenu");
     }
 }
@@ -200,7 +200,7 @@ TEST_F(TutorialFlow, FromEveryLaunchThePromptedJumpClearsTheSoldierAndCostsOneCh
         game->Tap({600, 400});
         game->Tap({600, 400});
         game->RunFor(0.3);
-        EXPECT_EQ(SeeHero()->charges, Blackboard::ActiveUnderpants().JumpCharge() - 1);
+        EXPECT_EQ(SeeHero()->charges, Blackboard::activeUnderpants().jumpCharge() - 1);
         game->RunFor(1.5);
         EXPECT_THAT(game->TakeSounds(), testing::Not(Contains("metalHit")));
         EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
@@ -246,7 +246,7 @@ TEST_F(TutorialFlow, ADoubleTapBuysOneUpgrade) {
     const Vec2 button = SeeButtons().front().center;
     game->Tap(button);
     game->Tap(button);
-    EXPECT_EQ(Blackboard::Underpants().front().modifiers.front().level.Value(), 1);
+    EXPECT_EQ(Blackboard::underpants().front().modifiers.front().level.Value(), 1);
 }
 
 TEST_F(TutorialFlow, TheSampleTutorialAndTheHomePointerWork) {

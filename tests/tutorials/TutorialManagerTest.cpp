@@ -57,7 +57,7 @@ TEST_F(TutorialManagerTest, AnIdWithoutATemplateIsLoggedAndTheOthersGoOn) {
 TEST_F(TutorialManagerTest, TheWardrobeTutorialResetsTheUpgradesAndOnlyEverAddsCoins) {
     StartCore();
     StartManager();
-    auto& upgrade = Blackboard::Underpants().front().modifiers.front();
+    auto& upgrade = Blackboard::underpants().front().modifiers.front();
     for (const auto& [before, after] : {std::pair{120.f, 900.f}, {2000.f, 2000.f}}) {
         Blackboard::Inventory().coins.Set(before);
         upgrade.IncrementLevel();
