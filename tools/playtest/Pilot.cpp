@@ -18,18 +18,33 @@ constexpr int CriticalZone = 3;
 constexpr double LookInterval = 0.1;
 constexpr float Never = 1000;
 
-/// How much he wants to hit that enemy.
-float Appeal(const std::string& enemy) {
-    static const std::map<std::string, float> specials{
-        {"GroundEnemy_Soldier", -8}, {"GroundEnemy_Bomb", 6}, {"GroundEnemy_SpringBoots", 10},
-        {"AerialEnemy_Rocket", 10},  {"AerialEnemy_Bird", 4}, {"AerialEnemy_LootboxCarrier", 12}};
-    const auto special = specials.find(enemy);
-    return special == specials.end() ? 1 : special->second;
+/// What he thinks of hitting an enemy.
+struct Opinion {
+    float appeal = 1;
+    float lift = 0;  ///< About the upward speed that it gives him, if any.
+};
+
+Opinion OpinionOf(const std::string& enemy) {
+    static const std::map<std::string, Opinion> opinions{
+        {"GroundEnemy_Soldier", {-8, 10}},   {"GroundEnemy_Bomb", {6, 23}}, {"GroundEnemy_SpringBoots", {10, 11}},
+        {"AerialEnemy_Normal", {1, 9}},      {"AerialEnemy_Bird", {3, 16}}, {"AerialEnemy_Rocket", {10, 5}},
+        {"AerialEnemy_LootboxCarrier", {12}}};
+    const auto known = opinions.find(enemy);
+    return known == opinions.end() ? Opinion{} : known->second;
 }
 
-float HeightAfter(float seconds, float height, float verticalSpeed) {
-    return std::max(height + (verticalSpeed - Gravity * seconds / 2) * seconds, RollingHeight);
-}
+/// A flight that ends in rolling. Times are seconds from now.
+struct Arc {
+    float start = 0;
+    float height = 0;
+    float verticalSpeed = 0;
+
+    float HeightAt(float time) const {
+        const float flown = std::max(time - start, 0.0f);
+        return std::max(height + (verticalSpeed - Gravity * flown / 2) * flown, RollingHeight);
+    }
+    void Lift(float time, float speed) { *this = {time, HeightAt(time), speed}; }
+};
 
 }  // namespace
 
@@ -122,22 +137,24 @@ void Pilot::LookAhead(const HeroView& hero, double now) {
         }
         targets.push_back(target);
     }
+    std::ranges::sort(targets, {}, &Target::ahead);
     attention.targets = std::move(targets);
 }
 
 float Pilot::Prospect(const HeroView& hero, float jumpDelay) const {
-    const auto heightAt = [&](float time) {
-        const float beforeJump = HeightAfter(std::min(time, jumpDelay), hero.position.y, hero.velocity.y);
-        return time <= jumpDelay ? beforeJump : HeightAfter(time - jumpDelay, beforeJump, jumpSpeed);
-    };
+    Arc arc{0, hero.position.y, hero.velocity.y};
     float gain = 0;
     for (const auto& target : attention.targets) {
         if (target.closingSpeed == 0) continue;
-        const auto touchesAt = [&](float gap) {
-            const float rise = heightAt(std::max(target.ahead - gap, 0.0f) / target.closingSpeed) - target.height;
-            return gap * gap + rise * rise < Reach * Reach;
-        };
-        if (touchesAt(1) || touchesAt(0) || touchesAt(-1)) gain += Appeal(target.name);
+        for (const float gap : {1.4f, 0.7f, 0.0f, -0.7f, -1.4f}) {
+            const float time = (target.ahead - gap) / target.closingSpeed;
+            if (time >= jumpDelay) arc.Lift(std::exchange(jumpDelay, Never), jumpSpeed);
+            if (std::hypot(gap, arc.HeightAt(time) - target.height) > Reach) continue;
+            const auto [appeal, lift] = OpinionOf(target.name);
+            gain += appeal;
+            if (lift > 0) arc.Lift(time, lift);
+            break;
+        }
     }
     return gain;
 }

@@ -16,7 +16,8 @@ struct Skill {
     float reaction = 0;     ///< Seconds from seeing something to the earliest tap that he can mean.
 };
 
-/// Knows nothing of the tables: he learns the launch bar's rhythm, his jump and the enemies' pace by watching.
+/// Has a rough idea of what each enemy does, and learns the launch bar's rhythm, his jump
+/// and the enemies' pace by watching.
 class Pilot {
 public:
     Pilot(Driver& game, Skill skill, std::uint64_t seed) : game(game), skill(skill), random(seed) {}
@@ -41,7 +42,7 @@ private:
         std::optional<double> sweepStart;  ///< When the indicator last rose out of the first zone.
         std::optional<double> criticalStart;
         double lastLook = 0;
-        std::vector<Target> targets;
+        std::vector<Target> targets;  ///< Nearest first.
         std::optional<double> tapTime;
     };
 
