@@ -55,6 +55,7 @@ TEST_F(MainMenuFlow, APairIsBoughtOnceAffordableAndStaysEquippedOverARestart) {
     Swipe(1);
     EXPECT_TRUE(Shows("Sweethearts"));
     EXPECT_FALSE(CanPress("Purchase"));
+    Engine::World::Find<UI::UnderpantsStatusView>()->purchase->onClick.Emit();  // Not even if a click got through.
     EXPECT_EQ(Equipped(), "Polka");
 
     Blackboard::Inventory().Add(Currency::Coins, price + 5);

@@ -288,10 +288,10 @@ TEST_F(RunTest, RevivedAtTheBossHeStrikesAgainAndDoesNotSlipThrough) {
     Begin({.throwPower = 50, .flatSlow = 1, .pieces = 12, .boosters = {BoosterType::Revive}});
     Launch();
     AwaitVehicle("Revive", 60);
-    const float health = GameplayTracker::BossHP(), x = Hero().position.x;
+    const float health = GameplayTracker::bossHP(), x = Hero().position.x;
     EXPECT_LT(health, 1000);
     AwaitMenu("ResultMenu", 30);
-    EXPECT_LT(GameplayTracker::BossHP(), health - 10);
+    EXPECT_LT(GameplayTracker::bossHP(), health - 10);
     EXPECT_NEAR(Hero().position.x, x, 0.5);
 }
 
@@ -299,7 +299,7 @@ TEST_F(RunTest, BossDamageCarriesOverAndTheLastDefeatEarnsThanks) {
     Begin({.throwPower = 50, .flatSlow = 1, .pieces = 12, .bossHp = 60});
     Launch();
     Finish();
-    EXPECT_NEAR(GameplayTracker::BossHP(), 20, 10);
+    EXPECT_NEAR(GameplayTracker::bossHP(), 20, 10);
 
     game->Restart();
     EnterMainMenu();
@@ -317,7 +317,7 @@ TEST_F(RunTest, BossDamageCarriesOverAndTheLastDefeatEarnsThanks) {
     EXPECT_EQ(Blackboard::GameplayProgress().ActiveCastle().ID(), "Dunes");
 }
 
-TEST_F(RunTest, CatchingTheCarrierEarnsAnOffer) {
+TEST_F(RunTest, CatchingTheCarrierEarnsABoxForAnAdvertBeforeTheResult) {
     Begin({.flatSlow = 1});
     Launch();
     Await("the carrier", [] { return !SeeEnemies().empty(); });
@@ -331,9 +331,21 @@ TEST_F(RunTest, CatchingTheCarrierEarnsAnOffer) {
         if (Hero().grounded && gap / closing < 0.6f) TapScreen();
         return false;
     });
-    AwaitMenu("LootboxOfferMenu", 60);
-    game->Back();
-    AwaitMenu("ResultMenu");
+    Press("Watch", 60);
+    const auto wealth = [] {
+        float sum = Blackboard::Inventory().coins.Value();
+        for (const auto type : EnumValues<BoosterType>()) sum += float(Owned(type));
+        return sum;
+    };
+    const float before = wealth();
+    game->RunFor(6);
+    game->TapButton("HouseAdvert/Close");
+    Press("LootboxMenu/Open");
+    EXPECT_FALSE(IsOpen("ResultMenu"));
+    Press("LootboxMenu/Continue");
+    EXPECT_GT(wealth(), before);
+    EXPECT_THAT(SeeMenus(), ElementsAre("GameplayHUDMenu", "ResultMenu"));
+    Finish();
     EXPECT_FALSE(Blackboard::LootboxGiver().IsLootboxCarrierReady());
 }
 
@@ -357,16 +369,18 @@ TEST_F(RunTest, APauseHoldsTheFlightAndQuittingSettlesNothing) {
 }
 
 TEST_F(RunTest, AGameOverThatFallsIntoAPauseStillSettles) {
-    Begin({});
-    Launch();
-    game->RunFor(1);
-    game->Back();
-    GameEvents::OnPaused();
-    GameEvents::OnGameOver();
-    EXPECT_THAT(SeeMenus(), ElementsAre("GameplayHUDMenu", "PauseMenu"));
-    Press("Resume");
-    Finish();
-    EXPECT_GT(Blackboard::GameplayProgress().bestDistance.Value(), 0);
+    for (const bool resumes : {true, false}) {
+        Begin({});
+        Launch();
+        game->RunFor(1);
+        game->Back();
+        GameEvents::OnPaused();
+        GameEvents::OnGameOver();
+        EXPECT_THAT(SeeMenus(), ElementsAre("GameplayHUDMenu", "PauseMenu"));
+        Press(resumes ? "Resume" : "Home");
+        resumes ? Finish() : AwaitMenu("MainMenu");
+        EXPECT_GT(Blackboard::GameplayProgress().bestDistance.Value(), 0);
+    }
 }
 
 TEST_F(RunTest, CoinsAndTheBestDistanceAreSavedAndTheBoardStandsThereNextTime) {

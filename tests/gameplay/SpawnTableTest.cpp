@@ -18,13 +18,17 @@ protected:
 
     /// Fills every normal slot: 6 ground, 4 aerial and 2 building elements a chunk.
     static SpawnTable FullTable() {
-        const EntitySpawnTable normals{0, 1, 0, {}};
-        return {{{Template("Terrain/Stairs"), 1}}, normals, normals, normals};
+        SpawnTable table;
+        table.terrains.emplace_back().config = Template("Terrain/Stairs");
+        table.terrains[0].weight = 1;
+        table.groundEnemies.normalWeight = table.aerialEnemies.normalWeight = table.buildings.normalWeight = 1;
+        return table;
     }
 };
 
 TEST_F(SpawnTableTest, ABagKeepsToItsWeightsButDrawsUniformlyAmongWhatIsLeft) {
-    SpawnConfigList bag({{"rare", 1}, {"never", 0}, {"common", 9}});
+    using Entries = std::vector<EntitySpawnConfig>;
+    SpawnConfigList bag(Entries{{"rare", 1}, {"never", 0}, {"common", 9}});
     int timesRareCameFirst = 0;
     for (int filling = 0; filling < 400; ++filling) {
         std::vector<std::string> drawn(10);
@@ -35,17 +39,19 @@ TEST_F(SpawnTableTest, ABagKeepsToItsWeightsButDrawsUniformlyAmongWhatIsLeft) {
     }
     EXPECT_NEAR(timesRareCameFirst, 200, 40);
 
-    EXPECT_EQ(SpawnConfigList({}).Next(), "");
-    EXPECT_EQ(SpawnConfigList({{"never", 0}}).Next(), "");
+    EXPECT_EQ(SpawnConfigList(Entries{}).Next(), "");
+    EXPECT_EQ(SpawnConfigList(Entries{{"never", 0}}).Next(), "");
 }
 
 TEST_F(SpawnTableTest, OnlyAnUnlockedSpecialTakesASlot) {
     auto& unlockables = Blackboard::Unlockables();
-    EntityRoller roller({0, 1, 0, {{"GroundEnemy_Bomb", 1}}});
-    EXPECT_THAT(roller.Spawn(2, unlockables), ElementsAre("Empty", "Normal", "Normal"));
+    auto table = FullTable().groundEnemies;
+    table.specials.emplace_back("GroundEnemy_Bomb", 1);
+    EntityRoller roller(table);
+    EXPECT_THAT(roller.Spawn(2), ElementsAre("Empty", "Normal", "Normal"));
     unlockables.UnlockEnemy("GroundEnemy_Bomb");
-    EXPECT_THAT(roller.Spawn(2, unlockables), ElementsAre("GroundEnemy_Bomb", "Normal"));
-    EXPECT_THAT(EntityRoller({}).Spawn(5, unlockables), ElementsAre("Empty"));
+    EXPECT_THAT(roller.Spawn(2), ElementsAre("GroundEnemy_Bomb", "Normal"));
+    EXPECT_THAT(EntityRoller(BuildingSpawnTable()).Spawn(5), ElementsAre("Empty"));
 }
 
 TEST_F(SpawnTableTest, AChunkPutsEachTypeOnItsOwnPoints) {
@@ -95,12 +101,12 @@ TEST_F(SpawnTableTest, ATableThatCouldNotBeRolledIsRefused) {
 TEST_F(SpawnTableTest, EveryMilestonesTableNamesOnlyWhatExists) {
     for (const auto& milestone : Configurations::GetArray<MilestoneConfig>()) {
         const auto table = SpawnTable::Load(milestone.spawnTable);
-        for (const auto& [type, entities] : {std::pair{EntityType::GroundEnemy, table.groundEnemies},
-                                             {EntityType::AerialEnemy, table.aerialEnemies},
-                                             {EntityType::Building, table.buildings}}) {
-            const auto ids = EntitySpawnConfig::GetID(type);
-            for (const auto& special : entities.specials) EXPECT_THAT(ids, testing::Contains(special.id));
-        }
+        const auto check = [](const auto& entities) {
+            for (const auto& special : entities.specials) EXPECT_THAT(special.GetID(), testing::Contains(special.id));
+        };
+        check(table.groundEnemies);
+        check(table.aerialEnemies);
+        check(table.buildings);
     }
 }
 

@@ -1,28 +1,17 @@
 #include <set>
 
+#include "BareRunTest.h"
 #include "core/app/GameEvents.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Pool.h"
 #include "engine/time/Time.h"
-#include "gameplay/hero/Movement.h"
-#include "gameplay/hero/Player.h"
 #include "gameplay/hero/PlayerCollision.h"
 #include "gameplay/hero/VehicleController.h"
-#include "gameplay/run/CameraController.h"
-#include "gameplay/run/GameplayInstaller.h"
-#include "gameplay/run/TimeController.h"
 #include "gameplay/world/AutoRecycleParticle.h"
 #include "gameplay/world/Boss.h"
 #include "gameplay/world/Building.h"
 #include "gameplay/world/CastleLook.h"
-#include "gameplay/world/CollisionResolver.h"
-#include "gameplay/world/Enemy.h"
-#include "gameplay/world/EntitySpawner.h"
-#include "gameplay/world/SpawnController.h"
-#include "gameplay/world/Spawner.h"
-#include "gameplay/world/VFXManager.h"
 #include "gameplay/world/Wall.h"
-#include "support/CoreTest.h"
 
 using namespace Orrikel;
 using namespace Orrikel::Vrom;
@@ -32,44 +21,7 @@ using testing::SizeIs;
 
 namespace {
 
-/// The gameplay scene without its screens, with the hero off the launcher and the course bare.
-class WorldTest : public CoreTest {
-protected:
-    WorldTest() {
-        StartCore();
-        WriteAsset("templates/Bare.json",
-                   R"({"extends": "Scenes/Gameplay", "GameplayInstaller": null, "RunScreenOpener": null})");
-        auto& installer = Template("Bare").Instantiate().Require<GameplayEntityInstaller>();
-        installer.Construct();
-        hero = installer.player;
-        spawner = hero->spawner;
-        spawner->canSpawn = false;
-
-        auto& rig = *World::Find<CameraRig>();
-        installer.spawnController->Initialize();
-        hero->object->position.y += 0.1f;  // He only counts as grounded once he has landed.
-        SetSpeed(25);
-        hero->Initialize(Blackboard::activeUnderpants());
-        CameraController::Instance().Initialize(rig, *hero, *hero->object,
-                                                *TimeController::Instance().movementTimeline);
-        VFXManager::Instance().Initialize(rig, *hero);
-    }
-
-    Object& Spawn(EntityType type, const std::string& id, Vec2 position) {
-        return EntitySpawner::Instance().Spawn(type, Template(NameOf(type) + '/' + id), position);
-    }
-    Enemy& SpawnEnemy(const std::string& id, Vec2 position = {40, 1}) {
-        const auto type = id.starts_with("Ground") ? EntityType::GroundEnemy : EntityType::AerialEnemy;
-        return Spawn(type, id, position).Require<Enemy>();
-    }
-    void Touch(Object& part) { CollisionResolver::Resolve(*hero->playerCollider->object, part); }
-    void Hit(Enemy& enemy) { Touch(*enemy.enemyCollider->damageCollider->object); }
-    void SetSpeed(float speed) { hero->movement->SetVelocity({speed, 0}); }
-
-    Ref<Spawner> spawner;
-    Ref<Player> hero;
-    Bag subscriptions;
-};
+using WorldTest = BareRunTest;
 
 TEST_F(WorldTest, TheGroundIsWholeAroundTheHeroAtTopSpeedAndEndsAtTheBoss) {
     std::set<float> wallsX;
@@ -167,7 +119,7 @@ TEST_F(WorldTest, BootsAreTakenOnceButEveryCarrierIsAnnounced) {
 TEST_F(WorldTest, ASoldierSlowsByHisMilestone) {
     SetSpeed(25);
     Hit(SpawnEnemy("GroundEnemy_Soldier"));
-    EXPECT_FLOAT_EQ(hero->movement->Velocity().x, 25 - spawner->Milestone().soldierSlow);
+    EXPECT_FLOAT_EQ(hero->movement->Velocity().x, 25 - spawner->milestone().soldierSlow);
 }
 
 TEST_F(WorldTest, TheCarrierCountsOnceAndOnlyWhenTheHeroHitsIt) {

@@ -7,9 +7,13 @@
 #include "gameplay/hero/DefaultVehicleControl.h"
 #include "gameplay/hero/LauncherVehicleControl.h"
 #include "gameplay/hero/Player.h"
+#include "gameplay/hero/PlayerCollision.h"
 #include "gameplay/hero/PlayerJump.h"
 #include "gameplay/hero/VehicleController.h"
+#include "gameplay/world/Enemy.h"
+#include "gameplay/world/EntitySpawner.h"
 #include "gameplay/world/SpawnController.h"
+#include "gameplay/world/Wall.h"
 #include "ui/hud/SpeedometerView.h"
 #include "ui/hud/ToastView.h"
 
@@ -101,6 +105,37 @@ TEST_F(HudTest, TheLaunchToastGradesTheZone) {
     const Color scolding = words.color;
     The<ToastView>().OnLaunch(1, false);
     EXPECT_NE(words.color, scolding);
+}
+
+TEST_F(HudTest, FeatsFlashWhiteAndSomeGetAToast) {
+    EnterRun();
+    const auto& white = Hud("Flashes/White").Require<AlphaGroup>();
+    const auto& words = Hud("Normal/Toast/Words").Require<Text>();
+    const auto expectFlash = [&](const std::string& toast) {
+        EXPECT_GT(white.alpha, 0.8f) << toast;
+        EXPECT_EQ(words.Term(), toast);
+        Await(
+            "the fading", [&] { return white.alpha == 0; }, 1);
+    };
+    auto& collision = *The<Player>().collision;
+    auto& spawner = EntitySpawner::Instance();
+    const Vec2 farAway{5000, 0};
+
+    Await("the red zone", [] { return Playtest::SeeHero()->zone == 3; });
+    Launch();
+    expectFlash("Toast/PerfectLaunch");
+    collision.OnExitWall(spawner.SpawnWall(farAway).Require<Wall>());
+    expectFlash("Toast/BreakWall");
+    The<GameplayTracker>().beatBestDistance.Set(true);
+    expectFlash("Toast/BestDistance");
+
+    const Template rocket("AerialEnemy/AerialEnemy_Rocket");
+    collision.OnCollideEnemy(spawner.Spawn(EntityType::AerialEnemy, rocket, farAway).Require<Enemy>());
+    expectFlash("Toast/BestDistance");
+    collision.OnCollideBoss(false);
+    EXPECT_EQ(white.alpha, 0);
+    collision.OnCollideBoss(true);
+    expectFlash("Toast/BestDistance");
 }
 
 TEST_F(HudTest, AFlashStandsStillWhileTheRunIsPaused) {

@@ -62,7 +62,7 @@ void RunLog::End() {
     const auto& tracker = *World::Find<GameplayTracker>();
     run.distance = tracker.distance.Value();
     run.coins = tracker.coins.Value();
-    run.isRecord = run.distance > GameplayTracker::BestDistance();
+    run.isRecord = run.distance > GameplayTracker::bestDistance();
     runs.push_back(run);
 }
 

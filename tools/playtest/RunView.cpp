@@ -19,7 +19,7 @@ std::optional<HeroView> SeeHero() {
     return HeroView{.position = player->object->WorldPosition(),
                     .velocity = player->movement->Velocity(),
                     .vehicle = NameOf(vehicles.activeVehicle->config.type),
-                    .grounded = player->IsGrounded(),
+                    .grounded = player->isGrounded(),
                     .charges = player->jump->charge.Value(),
                     .zone = vehicles.launchVehicleControl->index.Value()};
 }

@@ -20,7 +20,7 @@ void Booster::Describe(Fields& fields) {
     fields.Add(NAMED(vehicleController));
 }
 
-void Booster::Initialize() {
+void Booster::SetupAndConsumeBooster() {
     auto& owned = Global<Snapshot>().inventory;
     for (const auto type : EnumValues<BoosterType>()) owned[type] = Blackboard::Inventory().HasBooster(type);
     vehicleController->defaultVehicleControl->hasExtraJump = owned[BoosterType::ExtraJump];

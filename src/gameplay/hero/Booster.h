@@ -12,11 +12,14 @@ class Booster : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Initialize();
+    void Initialize() { SetupAndConsumeBooster(); }
     /// Whether the latest run began with that booster; using it changes nothing here.
     static bool IsBoosterAvailable(BoosterType type);
 
 private:
+    /// Despite its name it consumes nothing.
+    void SetupAndConsumeBooster();
+
     Ref<VehicleController> vehicleController;
 };
 

@@ -28,7 +28,7 @@ void DefaultVehicleControl::Construct(Player& rider) {
 }
 
 void DefaultVehicleControl::Initialize() {
-    flatSlowFactor = player->spawner->Milestone().flatSlow;
+    flatSlowFactor = player->spawner->milestone().flatSlow;
     isJumpOnCooldown = false;
     jump->SetJumpRegen(true);
     whileEnabled += gravity->isGrounded.Subscribe([this](bool grounded) { isGrounded.Set(grounded); });
@@ -42,8 +42,8 @@ void DefaultVehicleControl::SetActiveControl(bool isActive) {
 }
 
 void DefaultVehicleControl::Jump() {
-    if (!CanJump()) return onJumpFail.Emit();
-    Formula::SetSpeedY(*this, JumpPower());
+    if (!canJump()) return onJumpFail.Emit();
+    Formula::SetSpeedY(*this, jumpPower());
     jump->UseCharge(1);
     if (jumpCooldown > 0) StartRoutine(CoolDown());
     onJump.Emit();
@@ -57,20 +57,20 @@ void DefaultVehicleControl::ApplyEntityEffect(float newSpeed) {
     onSlowedByEntity.Emit();
 }
 
-float DefaultVehicleControl::MaxSpeed() const {
+float DefaultVehicleControl::maxSpeed() const {
     return underpants->maxSpeed();
 }
-float DefaultVehicleControl::JumpPower() const {
+float DefaultVehicleControl::jumpPower() const {
     return underpants->jumpPower();
 }
-float DefaultVehicleControl::EntitySlowResistance() const {
+float DefaultVehicleControl::entitySlowResistance() const {
     return underpants->slowResistance();
 }
-float DefaultVehicleControl::WallSlowResistance() const {
+float DefaultVehicleControl::wallSlowResistance() const {
     return underpants->wallResistance();
 }
 
-bool DefaultVehicleControl::CanJump() const {
+bool DefaultVehicleControl::canJump() const {
     return jump->charge.Value() > 0 && isControlActive.Value() && !isJumpOnCooldown;
 }
 
@@ -81,7 +81,7 @@ bool DefaultVehicleControl::CanBeSlowed() const {
 void DefaultVehicleControl::OnPhysicsStep() {
     UpdateSpeedState();
     if (!isControlActive.Value()) return;
-    if (Velocity().x > MaxSpeed()) Formula::UpdateTerminalDeaccel(*this, time->FixedDeltaTime());
+    if (Velocity().x > maxSpeed()) Formula::UpdateTerminalDeaccel(*this, time->FixedDeltaTime());
     Formula::UpdateGroundDeaccel(*this, time->FixedDeltaTime());
 }
 
@@ -90,7 +90,7 @@ void DefaultVehicleControl::UpdateSpeedState() {
     const float speed = Velocity().x;
     speedState.Set(speed < deadSpeedX       ? Dead
                    : speed < stoppingSpeedX ? Stopping
-                   : speed > MaxSpeed()     ? ExceedMax
+                   : speed > maxSpeed()     ? ExceedMax
                    : speed > highSpeedX     ? HighSpeed
                                             : Normal);
 }

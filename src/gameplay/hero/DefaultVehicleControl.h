@@ -10,6 +10,7 @@ class PlayerJump;
 class Underpants;
 
 NAMED_ENUM(DefaultVehicleSpeedState, None, Dead, Stopping, Normal, HighSpeed, ExceedMax)
+using DefaultVehicleSpeedStateReactiveProperty = ReactiveProperty<DefaultVehicleSpeedState>;
 
 /// The hero's own ride: he rolls and flies on his momentum, slows down, and jumps.
 class DefaultVehicleControl : public VehicleControl {
@@ -26,11 +27,11 @@ public:
     /// An enemy slows him to that speed and knocks him upward, unless he is falling like a meteor.
     void ApplyEntityEffect(float newSpeed);
 
-    float MaxSpeed() const;
-    float JumpPower() const;
-    float EntitySlowResistance() const;
-    float WallSlowResistance() const;
-    bool CanJump() const;
+    float maxSpeed() const;
+    float jumpPower() const;
+    float entitySlowResistance() const;
+    float wallSlowResistance() const;
+    bool canJump() const;
     bool CanBeSlowed() const;
 
     Observable<>& OnSlowedByEntity() { return onSlowedByEntity; }
@@ -45,7 +46,7 @@ public:
     Ref<MeteorSlam> meteorSlam;
     ReactiveProperty<bool> isGrounded;
     ReactiveProperty<bool> isControlActive;
-    ReactiveProperty<DefaultVehicleSpeedState> speedState = DefaultVehicleSpeedState::Normal;
+    DefaultVehicleSpeedStateReactiveProperty speedState = DefaultVehicleSpeedState::Normal;
 
 private:
     void OnPhysicsStep() override;

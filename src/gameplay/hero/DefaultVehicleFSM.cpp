@@ -28,7 +28,7 @@ void DefaultVehicleControlState_Launching::OnEnter() {
     if (!control->hasExtraJump) return fsm->ChangeState<DefaultVehicleControlState_Moving>();
     whileActive += EveryFrame().Subscribe([this] {
         if (count < view->addingExtraJumpTimeDelay) {
-            count += TimeController::DeltaTime();
+            count += TimeController::deltaTime();
         } else {
             fsm->ChangeState<DefaultVehicleControlState_AddingExtraJump>();
         }
@@ -46,7 +46,7 @@ void DefaultVehicleControlState_AddingExtraJump::OnEnter() {
 }
 
 void DefaultVehicleControlState_AddingExtraJump::OnUpdate() {
-    clipDuration -= TimeController::DeltaTime();
+    clipDuration -= TimeController::deltaTime();
     if (clipDuration > 0) return;
     view->PlayExtraJumpParticle();
     control->player->jump->SetExtraCharge();

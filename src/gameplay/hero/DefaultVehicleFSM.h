@@ -14,6 +14,12 @@ public:
 
 using BaseDefaultVehicleControlState = VehicleState<DefaultVehicleFSM>;
 
+/// Does nothing, and nothing leads to it.
+class DefaultVehicleControlState_None : public BaseDefaultVehicleControlState {
+public:
+    using VehicleState::VehicleState;
+};
+
 class DefaultVehicleControlState_Launching : public BaseDefaultVehicleControlState {
 public:
     using VehicleState::VehicleState;

@@ -18,7 +18,7 @@ void Formula::AccelerateX(VehicleControl& vehicle, float amount, float minClamp,
 }
 
 float Formula::GetFinalWallStrength(const DefaultVehicleControl& vehicle, const Wall& wall) {
-    return std::max(wall.wallStrength - vehicle.WallSlowResistance(), 0.0f);
+    return std::max(wall.wallStrength - vehicle.wallSlowResistance(), 0.0f);
 }
 
 bool Formula::IsPassable(const DefaultVehicleControl& vehicle, const Wall& wall) {
@@ -31,16 +31,16 @@ float Formula::CalculateSlowSpeedByWall(const DefaultVehicleControl& vehicle, co
 
 float Formula::CalculateSlowSpeedByEnemy(const DefaultVehicleControl& vehicle, float slowAmount) {
     const float speed = vehicle.Velocity().x;
-    return Clamp(speed - std::max(slowAmount - vehicle.EntitySlowResistance(), 0.0f), vehicle.deadSpeedX, speed);
+    return Clamp(speed - std::max(slowAmount - vehicle.entitySlowResistance(), 0.0f), vehicle.deadSpeedX, speed);
 }
 
 void Formula::UpdateTerminalDeaccel(DefaultVehicleControl& vehicle, float dt) {
-    const float excess = std::max(vehicle.Velocity().x - vehicle.MaxSpeed(), 0.0f);
+    const float excess = std::max(vehicle.Velocity().x - vehicle.maxSpeed(), 0.0f);
     AccelerateX(vehicle, -excess * vehicle.maxSpeedSlowFactor * dt, 0, LargestFloat);
 }
 
 void Formula::UpdateGroundDeaccel(DefaultVehicleControl& vehicle, float dt) {
-    AccelerateX(vehicle, -std::max(vehicle.flatSlowFactor - vehicle.EntitySlowResistance(), 0.0f) * dt, 0,
+    AccelerateX(vehicle, -std::max(vehicle.flatSlowFactor - vehicle.entitySlowResistance(), 0.0f) * dt, 0,
                 LargestFloat);
 }
 

@@ -36,12 +36,12 @@ void LauncherVehicleControl::CheckSegment(float progress) {
 }
 
 void LauncherVehicleControl::Launch() {
-    const float multiplier = BoosterAvailable() ? boosterConfig.multiplier : CurrentConfig().multiplier;
+    const float multiplier = boosterAvailable() ? boosterConfig.multiplier : CurrentConfig().multiplier;
     SetVelocity({multiplier * player->underpants->throwPower(), launchSpeedY});
     Complete();
 }
 
-bool LauncherVehicleControl::BoosterAvailable() const {
+bool LauncherVehicleControl::boosterAvailable() const {
     return Booster::IsBoosterAvailable(BoosterType::PerfectLaunch);
 }
 

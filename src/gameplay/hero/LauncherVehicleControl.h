@@ -40,7 +40,7 @@ public:
     bool IsMaxNormalLaunch() const { return index.Value() == 2; }
     bool IsCriticalLaunch() const { return index.Value() == 3; }
     /// Whether the run began with a perfect-launch booster.
-    bool BoosterAvailable() const;
+    bool boosterAvailable() const;
 
     std::array<LauncherConfig, 4> config;
     ReactiveProperty<int> index;

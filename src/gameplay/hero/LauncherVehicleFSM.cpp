@@ -21,7 +21,7 @@ void LauncherVehicleControlState_None::OnEnter() {
 
 void LauncherVehicleControlState_Charging::OnEnter() {
     RunScreens::Find().InitializeLaunchIndicator();
-    if (control->BoosterAvailable()) {
+    if (control->boosterAvailable()) {
         view->SetPerfectLaunch();
         Blackboard::Inventory().UseBooster(BoosterType::PerfectLaunch);
     } else {

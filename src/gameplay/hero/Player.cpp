@@ -35,7 +35,7 @@ void Player::Initialize(const Underpants& worn) {
     playerAnimation->Initialize(worn);
 }
 
-bool Player::IsGrounded() const {
+bool Player::isGrounded() const {
     return vehicleController->defaultVehicleControl->isGrounded.Value();
 }
 

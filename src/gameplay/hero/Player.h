@@ -26,7 +26,7 @@ public:
     void Construct(InputBroker& inputBroker, Spawner& worldBuilder, TimeController& clocks, GameplayTracker& tracker);
     void Initialize(const Underpants& worn);
 
-    bool IsGrounded() const;
+    bool isGrounded() const;
 
     Ref<Movement> movement;
     Ref<Skeleton> playerAnim;

@@ -14,14 +14,14 @@ void PlayerJump::Describe(Fields& fields) {
 }
 
 void PlayerJump::Construct(const Underpants& worn, Ref<Timeline> time) {
-    if (underpants) return;
+    if (std::exchange(isConstructed, true)) return;
     underpants = &worn;
-    AddCharge(BaseCharge());
+    AddCharge(baseCharge());
     whileEnabled += playerCollision->OnCollideEnemy().Subscribe([this](Enemy& enemy) {
-        if (!IsMaxCharge()) Recharge(float(enemy.config.rechargePoint));
+        if (!isMaxCharge()) Recharge(float(enemy.config.rechargePoint));
     });
     whileEnabled += EveryFrame().Subscribe([this, time] {
-        if (canRegen) Recharge(underpants->jumpChargeRegen() * time->DeltaTime());
+        if (canRegen) Recharge(chargeRegen() * time->DeltaTime());
     });
 }
 
@@ -30,9 +30,9 @@ void PlayerJump::AddCharge(int amount) {
 }
 
 void PlayerJump::Recharge(float amount) {
-    if (IsMaxCharge()) return rechargePoints.Set(0);
+    if (isMaxCharge()) return rechargePoints.Set(0);
     rechargePoints.Set(rechargePoints.Value() + amount);
-    if (rechargePoints.Value() < underpants->jumpChargePoints()) return;
+    if (rechargePoints.Value() < pointsToGainCharge()) return;
     rechargePoints.Set(0);
     AddCharge(1);
 }
@@ -42,12 +42,16 @@ void PlayerJump::SetExtraCharge() {
     AddCharge(extraCharge.Value());
 }
 
-int PlayerJump::BaseCharge() const {
+int PlayerJump::baseCharge() const {
     return underpants->jumpCharge();
 }
 
-float PlayerJump::ChargePerc() const {
-    return rechargePoints.Value() / underpants->jumpChargePoints();
+float PlayerJump::pointsToGainCharge() const {
+    return underpants->jumpChargePoints();
+}
+
+float PlayerJump::chargeRegen() const {
+    return underpants->jumpChargeRegen();
 }
 
 }  // namespace Orrikel::Vrom

@@ -14,6 +14,12 @@ struct ExtraJumpConfig {
     int charge = 0;
 };
 
+/// Unused: the underpants that he wears give these values.
+struct PlayerJumpConfig {
+    int baseCharge = 0;
+    int pointsToRechargeJump = 0;
+};
+
 /// The hero's jump charges. They come back with time and with every enemy he hits.
 class PlayerJump : public Component {
 public:
@@ -30,11 +36,14 @@ public:
     void SetExtraCharge();
     void SetJumpRegen(bool active) { canRegen = active; }
 
-    int BaseCharge() const;
-    int MaxCharge() const { return BaseCharge() + extraCharge.Value(); }
-    bool IsMaxCharge() const { return charge.Value() >= MaxCharge(); }
+    int baseCharge() const;
+    float pointsToGainCharge() const;
+    /// Points a second, on the gameplay clock.
+    float chargeRegen() const;
+    int MaxCharge() const { return baseCharge() + extraCharge.Value(); }
+    bool isMaxCharge() const { return charge.Value() >= MaxCharge(); }
     /// How full the next charge is, from 0 to 1.
-    float ChargePerc() const;
+    float ChargePerc() const { return rechargePoints.Value() / pointsToGainCharge(); }
 
     ReactiveProperty<int> charge;
     ReactiveProperty<int> extraCharge;
@@ -44,6 +53,7 @@ private:
     Ref<PlayerCollision> playerCollision;
     ExtraJumpConfig boosterConfig;
     const Underpants* underpants = nullptr;
+    bool isConstructed = false;
     bool canRegen = true;
 };
 

@@ -15,6 +15,7 @@ public:
 
     /// An open spring reaches further and bounces higher; opening it bounces at once if it reaches the ground.
     void OnSpringOpen(bool isOpen);
+    /// An ordinary bounce spends a charge.
     void NormalJump() { UseJumpCharges(); }
     void PerfectJump();
     /// For a moment, bounces spend no charge.

@@ -8,6 +8,12 @@ namespace Orrikel::Vrom {
 class DefaultVehicleControl;
 class LauncherVehicleControl;
 
+/// Unused: a vehicle keeps its own request.
+struct ActiveVehicle {
+    VehicleConfig config;
+    Ref<Vehicle> vehicle;
+};
+
 /// Switches the hero between vehicles, and passes the player's commands to the one he rides.
 class VehicleController : public Component {
 public:

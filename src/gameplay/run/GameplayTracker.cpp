@@ -25,18 +25,18 @@ void GameplayTracker::Initialize(const Underpants& underpants) {
     isNewRecord = isInsideWall = false;
     milestone.Set(0);
     beatBestDistance.Set(false);
-    if (BossHP() == NotYetFought) SetBossHP(Blackboard::GameplayProgress().ActiveCastle().BossHp());
+    if (bossHP() == NotYetFought) SetBossHP(Blackboard::GameplayProgress().ActiveCastle().BossHp());
 
     auto& collision = *player->collision;
     whileEnabled += collision.OnCollideEnemy().Subscribe(
         [this, reward = underpants.coinMultiplier()](Enemy&) { coins.Set(coins.Value() + reward); });
     whileEnabled += collision.OnEnterWall().Subscribe([this](bool isSuccess) { OnEnterWall(isSuccess); });
     whileEnabled += collision.OnExitWall().Subscribe([this] {
-        if (!spawnController->IsBeyondTheWall()) isInsideWall = false;
+        if (!spawnController->isBeyondTheWall()) isInsideWall = false;
     });
-    if (BestDistance() != 0 && !Blackboard::GameplayProgress().HasStormCastle()) {
+    if (bestDistance() != 0 && !Blackboard::GameplayProgress().HasStormCastle()) {
         whileEnabled += distance.Subscribe([this](float now) {
-            if (now > BestDistance()) beatBestDistance.Set(true);
+            if (now > bestDistance()) beatBestDistance.Set(true);
         });
     }
     GameEvents::OnGameStart();
@@ -44,7 +44,7 @@ void GameplayTracker::Initialize(const Underpants& underpants) {
 
 void GameplayTracker::Finish() {
     Blackboard::Inventory().Add(Currency::Coins, coins.Value());
-    if (BossHP() <= 0) {
+    if (bossHP() <= 0) {
         Blackboard::GameplayProgress().SetToNextCastle();
     } else {
         RecordProgress();
@@ -52,19 +52,19 @@ void GameplayTracker::Finish() {
     Blackboard::GameplayProgress().StateChanged();
 }
 
-float GameplayTracker::BossHP() {
+float GameplayTracker::bossHP() {
     return Blackboard::GameplayProgress().bossHealth.Value();
 }
 void GameplayTracker::SetBossHP(float hitPoints) {
     Blackboard::GameplayProgress().bossHealth.Set(std::max(hitPoints, 0.0f));
 }
-float GameplayTracker::BestDistance() {
+float GameplayTracker::bestDistance() {
     return Blackboard::GameplayProgress().bestDistance.Value();
 }
-float GameplayTracker::BestDistancePos() {
+float GameplayTracker::bestDistancePos() {
     return Blackboard::GameplayProgress().bestDistancePos.Value();
 }
-int GameplayTracker::HighestMilestone() {
+int GameplayTracker::highestMilestone() {
     return Blackboard::GameplayProgress().milestoneIdx.Value();
 }
 
@@ -83,7 +83,7 @@ void GameplayTracker::OnFrame() {
 void GameplayTracker::OnEnterWall(bool isSuccess) {
     isInsideWall = true;
     distance.Set(WallAhead());
-    if (isSuccess && !spawnController->IsBeyondTheWall()) milestone.Set(milestone.Value() + 1);
+    if (isSuccess && !spawnController->isBeyondTheWall()) milestone.Set(milestone.Value() + 1);
 }
 
 float GameplayTracker::WallAhead() const {
@@ -92,10 +92,10 @@ float GameplayTracker::WallAhead() const {
 
 void GameplayTracker::RecordProgress() {
     auto& progress = Blackboard::GameplayProgress();
-    const float best = Clamp(distance.Value(), BestDistance(), spawnController->groundLengthData.totalLength);
-    isNewRecord = best > BestDistance();
+    const float best = Clamp(distance.Value(), bestDistance(), spawnController->groundLengthData.totalLength);
+    isNewRecord = best > bestDistance();
     progress.bestDistance.Set(best);
-    progress.milestoneIdx.Set(std::max(milestone.Value(), HighestMilestone()));
+    progress.milestoneIdx.Set(std::max(milestone.Value(), highestMilestone()));
     if (isNewRecord) progress.bestDistancePos.Set(playerTransform->WorldPosition().x);
 }
 

@@ -20,11 +20,11 @@ public:
     void Finish();
 
     // The stored progress at this castle.
-    static float BossHP();
+    static float bossHP();
     static void SetBossHP(float hitPoints);
-    static float BestDistance();
-    static float BestDistancePos();
-    static int HighestMilestone();
+    static float bestDistance();
+    static float bestDistancePos();
+    static int highestMilestone();
 
     ReactiveProperty<float> coins;
     /// Along the course, without the walls' own length, and never past the wall ahead.

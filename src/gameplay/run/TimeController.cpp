@@ -8,7 +8,7 @@ void TimeController::Describe(Fields& fields) {
     fields.Add(NAMED(gameplay, movement, gameplayTimeline, movementTimeline));
 }
 
-float TimeController::DeltaTime() {
+float TimeController::deltaTime() {
     return Instance().gameplayTimeline->DeltaTime();
 }
 

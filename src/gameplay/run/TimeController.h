@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// This frame's length on the gameplay clock.
-    static float DeltaTime();
+    static float deltaTime();
 
     /// Drops the gameplay clock to a tenth and brings it back; seconds of engine time. A call does not cancel an
     /// earlier one, whose recovery still comes at its own time.

@@ -22,8 +22,8 @@ private:
     void OnFrame() override;
 
     Ref<ParticleSystem> particleSystem;
-    float liveTime =
-        -1;  ///< If positive, the seconds after which it is cut off; it ends with its last particle anyway.
+    /// If positive, the seconds after which it is cut off; it ends with its last particle anyway.
+    float liveTime = -1;
 
     float currentTime = 0;
     bool isPlaying = false;

@@ -12,7 +12,9 @@
 namespace Orrikel::Vrom {
 namespace {
 
-class BossState_Ready : public StateOf<BossFSM> {
+using BaseBossState = StateOf<BossFSM>;
+
+class BossState_Ready : public BaseBossState {
 public:
     using StateOf::StateOf;
 
@@ -20,7 +22,7 @@ public:
 };
 
 /// Passes at once: the reaction plays on while the boss waits for the next hit.
-class BossState_Damaged : public StateOf<BossFSM> {
+class BossState_Damaged : public BaseBossState {
 public:
     using StateOf::StateOf;
 
@@ -30,17 +32,17 @@ public:
     }
 };
 
-class BossState_Dead : public StateOf<BossFSM> {
+class BossState_Dead : public BaseBossState {
 public:
     using StateOf::StateOf;
 
     void OnEnter() override {
         GameEvents::OnDefeatBoss(Blackboard::GameplayProgress().ActiveCastle().ID());
         auto& view = *fsm->view;
-        const auto defeat = view.PlayDefeatedAnim();
+        const auto clipEvent = view.PlayDefeatedAnim();
         CameraController::Instance().ShiftCamera(*view.fallAnchor, 1.4f, view.carryAnchor.Get());
         StartRoutine(Ending(&view, TimeController::Instance().movementTimeline));
-        whileActive += defeat->OnEvent().Subscribe([this](const std::string& name) {
+        whileActive += clipEvent->OnEvent().Subscribe([this](const std::string& name) {
             if (name != "changeAnchor") return;
             whileActive.Clear();
             fsm->view->SnapEmpressToFallAnchor();
@@ -58,7 +60,7 @@ private:
 };
 
 void BossState_Ready::OnEnter() {
-    whileActive += fsm->boss->OnBossDamaged().Subscribe([this](bool isDefeated) {
+    whileActive += fsm->boss->BroadcastOnBossDamaged().Subscribe([this](bool isDefeated) {
         isDefeated ? fsm->ChangeState<BossState_Dead>() : fsm->ChangeState<BossState_Damaged>();
     });
 }
@@ -76,8 +78,16 @@ float Boss::HP() const {
     return Blackboard::GameplayProgress().bossHealth.Value();
 }
 
+void Boss::SetHP(float hitPoints) {
+    Blackboard::GameplayProgress().bossHealth.Set(hitPoints);
+}
+
+float Boss::PlayerSpeed() const {
+    return player->movement->Velocity().x;
+}
+
 void Boss::Damaged() {
-    Blackboard::GameplayProgress().bossHealth.Set(HP() - player->movement->Velocity().x);
+    SetHP(HP() - PlayerSpeed());
     onBossDamaged.Emit(IsDefeated());
 }
 

@@ -14,10 +14,12 @@ public:
     void Construct(Player& player);
 
     float HP() const;
+    void SetHP(float hitPoints);
+    float PlayerSpeed() const;
     bool IsDefeated() const { return HP() <= 0; }
     void Damaged();
     /// True for the hit that defeats it.
-    Observable<bool>& OnBossDamaged() { return onBossDamaged; }
+    Observable<bool>& BroadcastOnBossDamaged() { return onBossDamaged; }
 
 private:
     Ref<Player> player;

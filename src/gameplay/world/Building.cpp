@@ -1,6 +1,5 @@
 #include "gameplay/world/Building.h"
 
-#include "engine/physics/Body.h"
 #include "engine/scene/Pool.h"
 #include "gameplay/hero/Movement.h"
 #include "gameplay/world/EntityParents.h"
@@ -10,7 +9,9 @@
 namespace Orrikel::Vrom {
 namespace {
 
-class BuildingState_Dead : public StateOf<BuildingFSM> {
+using BaseBuildingState = StateOf<BuildingFSM>;
+
+class BuildingState_Dead : public BaseBuildingState {
 public:
     BuildingState_Dead(BuildingFSM& machine, Movement& playerMovement)
         : StateOf(machine), playerMovement(&playerMovement) {}
@@ -21,7 +22,7 @@ private:
     Ref<Movement> playerMovement;
 };
 
-class BuildingState_Ready : public StateOf<BuildingFSM> {
+class BuildingState_Ready : public BaseBuildingState {
 public:
     using StateOf::StateOf;
 
@@ -38,15 +39,18 @@ REGISTER_COMPONENT(BuildingPiece);
 REGISTER_COMPONENT(BuildingView);
 REGISTER_COMPONENT(BuildingFSM);
 
+void BuildingPiece::Describe(Fields& fields) {
+    fields.Add(NAMED(rb, tossRigidBody));
+}
+
 void BuildingPiece::Initialize() {
-    auto& body = object->Require<Body>();
-    body.SetSimulated(false);
-    body.velocity = {0, 0};
-    body.angularVelocity = 0;
+    rb->SetSimulated(false);
+    rb->velocity = {0, 0};
+    rb->angularVelocity = 0;
 }
 
 void BuildingPiece::ActivatePiece(const Movement& playerMovement) {
-    object->Require<TossRigidbody>().Activate(playerMovement.Velocity());
+    tossRigidBody->Activate(playerMovement.Velocity());
 }
 
 void BuildingView::Describe(Fields& fields) {
@@ -54,9 +58,11 @@ void BuildingView::Describe(Fields& fields) {
 }
 
 void BuildingView::PlayDeathAnim(const Movement& playerMovement) {
-    for (const auto& piece : std::exchange(pieces, {})) {
+    for (; !pieces.empty(); pieces.pop_back()) {
+        const auto piece = pieces.back();
         piece->ActivatePiece(playerMovement);
         EntityParents::Parent(*piece->object, "BuildingPieces");
+        piece->object->SetAsFirstSibling();  // Behind the pieces that were in front of it.
         VFXManager::Instance().SpawnVFX(hitVFX, playerMovement.object->WorldPosition());
     }
 }

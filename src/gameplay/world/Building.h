@@ -2,11 +2,13 @@
 #pragma once
 
 #include "core/framework/ComponentFSM.h"
+#include "engine/physics/Body.h"
 #include "gameplay/world/Entity.h"
 
 namespace Orrikel::Vrom {
 
 class Movement;
+class TossRigidbody;
 
 class Building : public Component, public IEntity, public IRecycleable {
 public:
@@ -22,11 +24,16 @@ private:
 /// Its template's position is its place in the building.
 class BuildingPiece : public Component, public IRecycleable {
 public:
+    void Describe(Fields& fields) override;
     Object& RootObject() override { return *object; }
 
     /// Holds it still, out of the simulation.
     void Initialize();
     void ActivatePiece(const Movement& playerMovement);
+
+private:
+    Ref<Body> rb;
+    Ref<TossRigidbody> tossRigidBody;
 };
 
 class BuildingView : public Component {

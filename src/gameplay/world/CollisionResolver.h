@@ -15,6 +15,7 @@ inline constexpr std::string_view WallOut = "WallOut";
 inline constexpr std::string_view Building = "Building";
 inline constexpr std::string_view Boss = "Boss";
 inline constexpr std::string_view MeteorSlam = "MeteorSlam";
+inline constexpr std::string_view LocationSensor = "LocationSensor";  ///< No rule uses it.
 }  // namespace Tag
 
 /// `source` is the one that noticed the contact. A pair without a rule does nothing.

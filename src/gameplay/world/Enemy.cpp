@@ -32,7 +32,7 @@ void Enemy::Describe(Fields& fields) {
 
 void Enemy::Construct(Player& player) {
     view->Construct(*movement, *player.movement);
-    object->Require<EnemyFSM>().Construct(*player.movement);
+    object->Require<IEnemyFSM>().Construct(*player.movement);
 }
 
 void Enemy::Initialize(const MilestoneConfig& milestone) {
@@ -43,13 +43,13 @@ void Enemy::Initialize(const MilestoneConfig& milestone) {
 }
 
 void Enemy::OnEnable() {
-    onActiveChangedE.Raise(true);
+    OnActiveChanged(true);
     whileEnabled += enemyCollider->damageCollider->OnTriggerEnter().Subscribe(
         [this](Collider& other) { CollisionResolver::Resolve(*enemyCollider->damageCollider, other); });
 }
 
 void Enemy::OnDisable() {
-    onActiveChangedE.Raise(false);
+    OnActiveChanged(false);
 }
 
 }  // namespace Orrikel::Vrom

@@ -49,8 +49,11 @@ public:
 
 class Enemy : public Component, public IEntity, public IRecycleable {
 public:
+    using ActiveChangedHandler = std::function<void(bool isActive)>;
+
     /// Raised with true whenever any enemy is enabled, and with false whenever one is disabled.
     static inline Event<bool> onActiveChangedE;
+    static void OnActiveChanged(bool isActive) { onActiveChangedE.Raise(isActive); }
 
     void Describe(Fields& fields) override;
 

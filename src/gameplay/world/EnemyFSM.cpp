@@ -26,21 +26,46 @@ private:
     EnemyDamageResult result;
 };
 
-class EnemyState_Running : public StateOf<EnemyFSM> {
+/// Keeps pace with the hero until the first hit.
+template <class Base>
+class Running : public Base {
 public:
-    using StateOf::StateOf;
+    using Base::Base;
 
     void OnEnter() override {
-        fsm->convoyMovement->Activate(true);
-        fsm->enemy->enemyCollider->Activate(true);
-        whileActive += fsm->enemy->OnDamage().Subscribe(
-            [this](EnemyDamageResult result) { fsm->ChangeState<EnemyState_Dead>(result); });
-        fsm->StartGait(whileActive);
+        const Ref<EnemyFSM> machine = this->fsm;
+        machine->convoyMovement->Activate(true);
+        machine->enemy->enemyCollider->Activate(true);
+        this->whileActive += machine->enemy->OnDamage().Subscribe(
+            [machine](EnemyDamageResult result) { machine->ChangeState<EnemyState_Dead>(result); });
+    }
+
+    void OnExit() override { this->fsm->convoyMovement->Activate(false); }
+};
+
+class DefaultEnemyState_Running : public Running<BaseDefaultEnemyState> {
+public:
+    using Running::Running;
+
+    void OnEnter() override {
+        Running::OnEnter();
+        fsm->view->PlayRunAnim();
+    }
+};
+
+class SpringBootsEnemyState_Running : public Running<BaseSpringBootsEnemyState> {
+public:
+    using Running::Running;
+
+    void OnEnter() override {
+        Running::OnEnter();
+        fsm->springMovement->Initialize();
+        whileActive += fsm->springMovement->OnJump().Subscribe([this] { fsm->view->PlayJumpAnim(); });
     }
 
     void OnExit() override {
-        fsm->StopGait();
-        fsm->convoyMovement->Activate(false);
+        fsm->springMovement->Deinitialize();
+        Running::OnExit();
     }
 };
 
@@ -58,27 +83,22 @@ void EnemyFSM::Construct(Movement& playerMovement) {
     Initialize();
 }
 
-void EnemyFSM::Initialize() {
-    ChangeState<EnemyState_Running>();
+void DefaultEnemyFSM::Describe(Fields& fields) {
+    EnemyFSM::Describe(fields);
+    fields.Add(NAMED(view));
 }
 
-void DefaultEnemyFSM::StartGait(Bag&) {
-    object->Require<DefaultEnemyView>().PlayRunAnim();
+void DefaultEnemyFSM::Initialize() {
+    ChangeState<DefaultEnemyState_Running>();
 }
 
 void SpringBootsEnemyFSM::Describe(Fields& fields) {
     EnemyFSM::Describe(fields);
-    fields.Add(NAMED(springMovement));
+    fields.Add(NAMED(view, springMovement));
 }
 
-void SpringBootsEnemyFSM::StartGait(Bag& whileRunning) {
-    springMovement->Initialize();
-    whileRunning +=
-        springMovement->OnJump().Subscribe([this] { object->Require<SpringBootsEnemyView>().PlayJumpAnim(); });
-}
-
-void SpringBootsEnemyFSM::StopGait() {
-    springMovement->Deinitialize();
+void SpringBootsEnemyFSM::Initialize() {
+    ChangeState<SpringBootsEnemyState_Running>();
 }
 
 }  // namespace Orrikel::Vrom

@@ -6,22 +6,25 @@
 namespace Orrikel::Vrom {
 
 class ConvoyMovement;
+class DefaultEnemyView;
 class Enemy;
 class Movement;
+class SpringBootsEnemyView;
 class SpringMovement;
 
-/// The two kinds of enemy differ only in their gait.
-class EnemyFSM : public ComponentFSM {
+class IEnemyFSM {
+public:
+    virtual ~IEnemyFSM() = default;
+    /// Starts the enemy running ahead of that movement.
+    virtual void Construct(Movement& playerMovement) = 0;
+};
+
+/// What the two kinds of enemy share; they differ only in their gait.
+class EnemyFSM : public ComponentFSM, public IEnemyFSM {
 public:
     void Describe(Fields& fields) override;
 
-    /// Starts the enemy running ahead of that movement.
-    void Construct(Movement& playerMovement);
-    void Initialize() override;
-
-    /// `whileRunning` is cleared when the enemy stops running.
-    virtual void StartGait(Bag& whileRunning) = 0;
-    virtual void StopGait() {}
+    void Construct(Movement& playerMovement) override;
 
     Ref<Enemy> enemy;
     Ref<ConvoyMovement> convoyMovement;
@@ -33,19 +36,29 @@ private:
 /// Runs or flies in a straight line.
 class DefaultEnemyFSM : public EnemyFSM {
 public:
-    void StartGait(Bag& whileRunning) override;
+    void Describe(Fields& fields) override;
+    void Initialize() override;
+
+    Ref<DefaultEnemyView> view;
 };
 
 /// Bounces along on the boots that the hero can take from it.
 class SpringBootsEnemyFSM : public EnemyFSM {
 public:
     void Describe(Fields& fields) override;
+    void Initialize() override;
 
-    void StartGait(Bag& whileRunning) override;
-    void StopGait() override;
-
-private:
+    Ref<SpringBootsEnemyView> view;
     Ref<SpringMovement> springMovement;
+};
+
+using BaseDefaultEnemyState = StateOf<DefaultEnemyFSM>;
+using BaseSpringBootsEnemyState = StateOf<SpringBootsEnemyFSM>;
+
+/// Does nothing, and nothing leads to it.
+class DefaultEnemyState_None : public BaseDefaultEnemyState {
+public:
+    using StateOf::StateOf;
 };
 
 }  // namespace Orrikel::Vrom

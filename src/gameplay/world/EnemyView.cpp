@@ -17,7 +17,7 @@ REGISTER_COMPONENT(DefaultEnemyView);
 REGISTER_COMPONENT(SpringBootsEnemyView);
 
 void BaseEnemyView::Describe(Fields& fields) {
-    fields.Add(NAMED(tossRigidbody, skeletonAnim, hitShake, hitVFX, minTossSpeed, maxTossSpeed));
+    fields.Add(NAMED(tossRigidbody, skeletonAnim, hitShake, hitVFX, minTossSqrMagnitude, maxTossSqrMagnitude));
 }
 
 void BaseEnemyView::Construct(Movement& own, Movement& heros) {
@@ -58,7 +58,7 @@ void BaseEnemyView::PlayDeathSFX() {
 Vec2 BaseEnemyView::TossVelocity(const Movement& cause) const {
     const Vec2 velocity = cause.Velocity();
     const float speed = glm::length(velocity);
-    return speed > 0 ? velocity * (Clamp(speed, minTossSpeed, maxTossSpeed) / speed) : velocity;
+    return speed > 0 ? velocity * (Clamp(speed, minTossSqrMagnitude, maxTossSqrMagnitude) / speed) : velocity;
 }
 
 void BaseEnemyView::SpawnDebris() {

@@ -34,9 +34,9 @@ private:
     Ref<TossRigidbody> tossRigidbody;
     std::optional<ShakePreset> hitShake;
     std::string hitVFX;
-    // The impact that tosses the enemy is held between these speeds.
-    float minTossSpeed = 8;
-    float maxTossSpeed = 25;
+    // The impact that tosses the enemy is held between these speeds; despite the names, they are not squared.
+    float minTossSqrMagnitude = 8;
+    float maxTossSqrMagnitude = 25;
 
     Ref<Movement> movement;
     Ref<Movement> playerMovement;

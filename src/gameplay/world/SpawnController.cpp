@@ -30,7 +30,8 @@ void SpawnController::Initialize() {
 
     const int highestMilestone = progress.milestoneIdx.Value();
     if (highestMilestone >= 0) terrainLength = groundLengthData.wallPositions.at(highestMilestone);
-    if (Blackboard::LootboxGiver().IsLootboxCarrierReady()) lootboxMilestone = Random::Integer(0, highestMilestone + 1);
+    isLootboxReady = Blackboard::LootboxGiver().IsLootboxCarrierReady();
+    if (isLootboxReady) lootboxMilestone = Random::Integer(0, highestMilestone + 1);
 
     SetMilestone(0);
     trackerPos = spawner->PieceX(groundsTrackerIndexFromLast);
@@ -43,8 +44,9 @@ void SpawnController::Initialize() {
 
 void SpawnController::SetMilestone(int index) {
     milestoneIdx = index;
-    if (IsBeyondTheWall()) return;
-    spawner->Initialize(initialTerrainAmt, castle->milestones[index], lootboxMilestone == index, *gameplayTracker);
+    if (isBeyondTheWall()) return;
+    const bool hasCarrier = isLootboxReady && index == lootboxMilestone;
+    spawner->Initialize(initialTerrainAmt, castle->milestones[index], hasCarrier, *gameplayTracker);
     groundsCount = initialTerrainAmt;
 }
 
@@ -56,11 +58,11 @@ void SpawnController::Stream() {
 }
 
 void SpawnController::PlaceNextPiece() {
-    if (IsBeyondTheWall()) {
+    if (isBeyondTheWall()) {
         if (isThroneSpawned) return;
-        isThroneSpawned = isPlayerBeyondTheWall && player->IsGrounded();
+        isThroneSpawned = isPlayerBeyondTheWall && player->isGrounded();
         isThroneSpawned ? spawner->SpawnBoss() : spawner->SpawnCastleTerrain();
-    } else if (groundsCount < spawner->Milestone().terrainLength) {
+    } else if (groundsCount < spawner->milestone().terrainLength) {
         spawner->SpawnChunk();
         ++groundsCount;
     } else {
@@ -76,11 +78,11 @@ void SpawnController::PlaceBestDistanceBoard() {
 }
 
 void SpawnController::OnEnterWall(bool isBreaking) {
-    if (isBreaking && IsBeyondTheWall()) StartRoutine(ShowCastleBackground());
+    if (isBreaking && isBeyondTheWall()) StartRoutine(ShowCastleBackground());
 }
 
 void SpawnController::OnExitWall() {
-    if (!IsBeyondTheWall()) return;
+    if (!isBeyondTheWall()) return;
     isPlayerBeyondTheWall = true;
     GameEvents::OnPlayerBeyondTheWall();
     GameEvents::DisablePause();

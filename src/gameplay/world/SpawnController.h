@@ -21,7 +21,7 @@ public:
     void Initialize();
 
     /// True from the moment the last wall has been placed, well before the hero gets there.
-    bool IsBeyondTheWall() const { return milestoneIdx >= int(groundLengthData.wallPositions.size()); }
+    bool isBeyondTheWall() const { return milestoneIdx >= int(groundLengthData.wallPositions.size()); }
 
     Ref<Spawner> spawner;
     GroundLengthData groundLengthData;
@@ -43,7 +43,8 @@ private:
     Ref<Player> player;
     Ref<GameplayTracker> gameplayTracker;
     const CastleConfig* castle = nullptr;
-    std::optional<int> lootboxMilestone;
+    bool isLootboxReady = false;  ///< Whether the carrier may appear in this run.
+    int lootboxMilestone = 0;
     int milestoneIdx = 0;  ///< The one being built, not the one that the hero is in.
     int groundsCount = 0;  ///< Its pieces so far.
     float trackerPos = 0;

@@ -2,41 +2,23 @@
 
 #include <set>
 
-#include "core/app/GlobalConstants.h"
 #include "engine/base/Assets.h"
 
 namespace Orrikel::Vrom {
-namespace {
-
-void AddIfWeighted(std::vector<EntitySpawnConfig>& list, std::string id, int weight) {
-    if (weight > 0) list.push_back({std::move(id), weight});
-}
 
 template <class Entries>
-bool HasWeight(const Entries& entries) {
-    return std::ranges::any_of(entries, [](const auto& entry) { return entry.weight > 0; });
+static bool HasWeight(const Entries& entries) {
+    return std::ranges::any_of(entries, [](const IRollable& entry) { return entry.Weight() > 0; });
 }
 
-}  // namespace
-
-std::vector<std::string> EntitySpawnConfig::GetID(EntityType type) {
-    return Template::List(NameOf(type));
+void BaseEntitySpawnTable::Add(std::vector<EntitySpawnConfig>& list, std::string id, int weight) {
+    if (weight > 0) list.emplace_back(std::move(id), weight);
 }
 
-void EntitySpawnTable::Describe(Fields& fields) {
-    fields.Add(NAMED(emptyNormalWeight, normalWeight, emptySpecialWeight, specials));
-}
-
-std::vector<EntitySpawnConfig> EntitySpawnTable::Normals() const {
+std::vector<EntitySpawnConfig> BaseEntitySpawnTable::Normals() const {
     std::vector<EntitySpawnConfig> list;
-    AddIfWeighted(list, GlobalConstants::EMPTY_ID, emptyNormalWeight);
-    AddIfWeighted(list, GlobalConstants::NORMAL_ID, normalWeight);
-    return list;
-}
-
-std::vector<EntitySpawnConfig> EntitySpawnTable::Specials() const {
-    auto list = specials;
-    AddIfWeighted(list, GlobalConstants::EMPTY_ID, emptySpecialWeight);
+    Add(list, EmptyID, emptyNormalWeight);
+    Add(list, NormalID, normalWeight);
     return list;
 }
 
@@ -45,14 +27,15 @@ SpawnTable SpawnTable::Load(const std::string& name) {
     auto table = Read<SpawnTable>(data);
     if (!HasWeight(table.terrains)) data.Fail("no terrain has weight");
     std::set<std::string> seen;
-    for (const auto& [terrain, weight] : table.terrains) {
-        if (!seen.insert(terrain.Name()).second) data.Fail(terrain.Name() + " is listed twice");
-        if (TerrainPoints::Of(terrain).aerialPositions.size() < TerrainPoints::AerialPositionsNeeded) {
-            data.Fail(terrain.Name() + " has too few aerial positions");
+    for (const auto& terrain : table.terrains) {
+        if (!seen.insert(terrain.ID()).second) data.Fail(terrain.ID() + " is listed twice");
+        if (TerrainPoints::Of(terrain.config).aerialPositions.size() < TerrainPoints::AerialPositionsNeeded) {
+            data.Fail(terrain.ID() + " has too few aerial positions");
         }
     }
-    for (const auto* entities : {&table.buildings, &table.groundEnemies, &table.aerialEnemies}) {
-        if (!entities->specials.empty() && !HasWeight(entities->Specials())) data.Fail("no special has weight");
+    for (const auto& bag :
+         {table.buildings.Specials(), table.groundEnemies.Specials(), table.aerialEnemies.Specials()}) {
+        if (!bag.empty() && !HasWeight(bag)) data.Fail("no special has weight");
     }
     return table;
 }

@@ -6,22 +6,10 @@
 #include "engine/base/Random.h"
 
 namespace Orrikel::Vrom {
-namespace {
 
 using namespace GlobalConstants::Gameplay;
 
 constexpr int BuildingSpawnRollAmt = 1;
-
-std::vector<EntitySpawnConfig> ByPath(const std::vector<TerrainSpawnConfig>& terrains) {
-    std::vector<EntitySpawnConfig> entries;
-    for (const auto& [terrain, weight] : terrains) entries.push_back({terrain.Path(), weight});
-    return entries;
-}
-
-}  // namespace
-
-SpawnConfigList::SpawnConfigList(std::vector<EntitySpawnConfig> entries)
-    : entries(std::move(entries)), stocks(this->entries.size()) {}
 
 std::string SpawnConfigList::Next() {
     const auto hasStock = [this] { return std::ranges::any_of(stocks, [](int stock) { return stock > 0; }); };
@@ -35,9 +23,9 @@ std::string SpawnConfigList::Next() {
     }
 }
 
-std::vector<std::string> EntityRoller::Spawn(int rollAmount, const GameUnlockables& unlockables) {
+std::vector<std::string> EntityRoller::Spawn(int rollAmount) {
     auto special = specials.Next();
-    if (!unlockables.HasEnemy(special)) special = GlobalConstants::EMPTY_ID;
+    if (!Blackboard::Unlockables().HasEnemy(special)) special = GlobalConstants::EMPTY_ID;
     if (special != GlobalConstants::EMPTY_ID) --rollAmount;
     std::vector ids{special};
     for (; rollAmount > 0; --rollAmount) {
@@ -46,8 +34,9 @@ std::vector<std::string> EntityRoller::Spawn(int rollAmount, const GameUnlockabl
     return ids;
 }
 
-TerrainSpawnRandomizer::TerrainSpawnRandomizer(const std::vector<TerrainSpawnConfig>& terrains)
-    : paths(ByPath(terrains)) {}
+TerrainSpawnRandomizer::TerrainSpawnRandomizer(const std::vector<TerrainSpawnConfig>& terrains) : bag(terrains) {
+    for (const auto& terrain : terrains) templates[terrain.ID()] = terrain.config;
+}
 
 SpawnTableRandomizer::SpawnTableRandomizer(const SpawnTable& table, bool mustSpawnLootbox)
     : terrains(table.terrains),
@@ -56,10 +45,10 @@ SpawnTableRandomizer::SpawnTableRandomizer(const SpawnTable& table, bool mustSpa
       buildings(table.buildings),
       mustSpawnLootbox(mustSpawnLootbox) {}
 
-RandomizedSpawnConfig SpawnTableRandomizer::Roll() {
+const RandomizedSpawnConfig& SpawnTableRandomizer::Roll() {
     const auto& unlockables = Blackboard::Unlockables();
-    RandomizedSpawnConfig chunk{terrains.Spawn(), {}};
-    const auto points = TerrainPoints::Of(chunk.terrain);
+    chunkConfig = {terrains.Spawn(), {}};
+    const auto points = TerrainPoints::Of(chunkConfig.terrain);
     const auto aerialPositions = CollectionsUtility::CopyAndShuffle(points.aerialPositions);
     std::size_t aerialIndex = 0;
 
@@ -69,19 +58,19 @@ RandomizedSpawnConfig SpawnTableRandomizer::Roll() {
         return {Random::Range(0, TerrainLength), GroundEnemySpawnHeight};
     };
     const auto roll = [&](EntityType type, EntityRoller& roller, int rollAmount) {
-        for (auto& id : roller.Spawn(rollAmount, unlockables)) {
+        for (auto& id : roller.Spawn(rollAmount)) {
             const bool isCarriersTurn = entityCounter++ == LootboxSpawnIndex;
             if (isCarriersTurn && mustSpawnLootbox && unlockables.HasEnemy(LootboxCarrierID)) {
-                chunk.elements.push_back({EntityType::AerialEnemy, LootboxCarrierID, points.LootboxPosition});
+                chunkConfig.elements.push_back({EntityType::AerialEnemy, LootboxCarrierID, points.LootboxPosition});
             } else {
-                chunk.elements.push_back({type, std::move(id), nextPosition(type)});
+                chunkConfig.elements.push_back({type, std::move(id), nextPosition(type)});
             }
         }
     };
     roll(EntityType::GroundEnemy, groundEnemies, GroundEnemySpawnRollAmt);
     roll(EntityType::AerialEnemy, aerialEnemies, AerialEnemySpawnRollAmt);
     roll(EntityType::Building, buildings, BuildingSpawnRollAmt);
-    return chunk;
+    return chunkConfig;
 }
 
 }  // namespace Orrikel::Vrom

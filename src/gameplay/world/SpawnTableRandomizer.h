@@ -5,12 +5,13 @@
 
 namespace Orrikel::Vrom {
 
-class GameUnlockables;
-
 /// A bag that draws without replacement and refills when it is empty.
 class SpawnConfigList {
 public:
-    explicit SpawnConfigList(std::vector<EntitySpawnConfig> entries);
+    template <std::derived_from<IRollable> Entry>
+    explicit SpawnConfigList(const std::vector<Entry>& list) : stocks(list.size()) {
+        for (const auto& entry : list) entries.emplace_back(entry.ID(), entry.Weight());
+    }
 
     /// Every entry that still has stock is equally likely, however much it has. "" if no entry has weight.
     std::string Next();
@@ -23,10 +24,10 @@ private:
 /// Draws the ids of one entity type.
 class EntityRoller {
 public:
-    explicit EntityRoller(const EntitySpawnTable& table) : specials(table.Specials()), normals(table.Normals()) {}
+    explicit EntityRoller(const BaseEntitySpawnTable& table) : specials(table.Specials()), normals(table.Normals()) {}
 
     /// One special draw, which is "Empty" while it is locked, and normal draws for the slots that it leaves.
-    std::vector<std::string> Spawn(int rollAmount, const GameUnlockables& unlockables);
+    std::vector<std::string> Spawn(int rollAmount);
 
 private:
     SpawnConfigList specials;
@@ -37,10 +38,11 @@ class TerrainSpawnRandomizer {
 public:
     explicit TerrainSpawnRandomizer(const std::vector<TerrainSpawnConfig>& terrains);
 
-    Template Spawn() { return Template(paths.Next()); }
+    Template Spawn() { return templates.at(bag.Next()); }
 
 private:
-    SpawnConfigList paths;
+    SpawnConfigList bag;
+    std::map<std::string, Template> templates;  ///< By id.
 };
 
 struct SpawnElement {
@@ -59,7 +61,9 @@ public:
     /// With `mustSpawnLootbox`, one element of the milestone becomes the lootbox carrier, if that is unlocked.
     SpawnTableRandomizer(const SpawnTable& table, bool mustSpawnLootbox);
 
-    RandomizedSpawnConfig Roll();
+    const RandomizedSpawnConfig& Roll();
+
+    RandomizedSpawnConfig chunkConfig;  ///< The latest roll.
 
 private:
     TerrainSpawnRandomizer terrains;

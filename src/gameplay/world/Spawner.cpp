@@ -28,7 +28,7 @@ void Spawner::OnEnable() {
 void Spawner::Initialize(int basicTerrainAmt, const MilestoneConfig& row, bool mustSpawnLootbox,
                          GameplayTracker& tracker) {
     gameplayTracker = &tracker;
-    milestone = &row;
+    currentMilestone = &row;
     enemyStock = maxEnemies;
     randomizer.emplace(SpawnTable::Load(row.spawnTable), mustSpawnLootbox);
     entitySpawner->Initialize(row);
@@ -37,15 +37,15 @@ void Spawner::Initialize(int basicTerrainAmt, const MilestoneConfig& row, bool m
     }
 }
 
-const MilestoneConfig& Spawner::Milestone() const {
-    if (!milestone) throw std::logic_error("The spawner has no milestone yet");
-    return *milestone;
+const MilestoneConfig& Spawner::milestone() const {
+    if (!currentMilestone) throw std::logic_error("The spawner has no milestone yet");
+    return *currentMilestone;
 }
 
 void Spawner::SpawnChunk() {
-    auto chunk = randomizer.value().Roll();
+    const auto& chunk = randomizer.value().Roll();
     spawnedTerrains.push_back({&entitySpawner->SpawnTerrain(chunk.terrain, NextPosition()), TerrainLength});
-    if (canSpawn) StartRoutine(SpawnEntities(std::move(chunk.elements)));
+    if (canSpawn) StartRoutine(SpawnEntities(chunk.elements));
 }
 
 void Spawner::SpawnWall() {
@@ -72,16 +72,16 @@ float Spawner::PieceX(int indexFromLast) const {
 }
 
 void Spawner::SpawnBestDistanceBoard(float x) {
-    auto& board = Pool::Spawn(bestDistanceBoardTemplate, {x, bestDistanceBoardTemplate.Position().y});
-    bestDistanceBoard = &board.Require<BestDistanceBoard>();
-    bestDistanceBoard->Initialize(*gameplayTracker);
+    auto& spawned = Pool::Spawn(bestDistanceBoardTemplate, {x, bestDistanceBoardTemplate.Position().y});
+    board = &spawned.Require<BestDistanceBoard>();
+    board->Initialize(*gameplayTracker);
 }
 
-BestDistanceBoard& Spawner::GetBestDistanceBoard() {
-    if (!bestDistanceBoard) {
-        bestDistanceBoard = &Pool::Spawn(bestDistanceBoardTemplate, {0, 0}).Require<BestDistanceBoard>();
+BestDistanceBoard& Spawner::bestDistanceBoard() {
+    if (!board) {
+        board = &Pool::Spawn(bestDistanceBoardTemplate, {0, 0}).Require<BestDistanceBoard>();
     }
-    return *bestDistanceBoard;
+    return *board;
 }
 
 Vec2 Spawner::NextPosition() const {

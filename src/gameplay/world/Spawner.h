@@ -20,7 +20,7 @@ public:
     void Initialize(int basicTerrainAmt, const MilestoneConfig& milestone, bool mustSpawnLootbox,
                     GameplayTracker& gameplayTracker);
     /// The one being built, which may be ahead of the one that the hero is in.
-    const MilestoneConfig& Milestone() const;
+    const MilestoneConfig& milestone() const;
 
     /// A rolled piece; its entities follow one by one over the next frames.
     void SpawnChunk();
@@ -34,7 +34,7 @@ public:
 
     void SpawnBestDistanceBoard(float x);
     /// If this run has no board yet, one is put at the origin and left uninitialised.
-    BestDistanceBoard& GetBestDistanceBoard();
+    BestDistanceBoard& bestDistanceBoard();
 
     Ref<Background> background;
     bool canSpawn = true;  ///< Chunks placed while it is false stay bare.
@@ -55,11 +55,11 @@ private:
     int maxEnemies = 0;
     float spawnEntitiesDelay = 0;  ///< Seconds between two entities of a chunk.
 
-    const MilestoneConfig* milestone = nullptr;
+    const MilestoneConfig* currentMilestone = nullptr;
     std::optional<SpawnTableRandomizer> randomizer;
     int enemyStock = 0;                               ///< How many more enemies may be spawned.
     std::deque<SpawnedGroundConfig> spawnedTerrains;  ///< Oldest first.
-    Ref<BestDistanceBoard> bestDistanceBoard;
+    Ref<BestDistanceBoard> board;
     Ref<GameplayTracker> gameplayTracker;
 };
 

@@ -19,11 +19,9 @@ struct TerrainPoints {
     Vec2 LootboxPosition{0, 0};
 };
 
-class TerrainConfig : public Component, public IEntity {
+class TerrainConfig : public Component, public IEntity, public TerrainPoints {
 public:
-    void Describe(Fields& fields) override { points.Describe(fields); }
-
-    TerrainPoints points;
+    void Describe(Fields& fields) override { TerrainPoints::Describe(fields); }
 };
 
 }  // namespace Orrikel::Vrom

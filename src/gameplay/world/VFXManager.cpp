@@ -30,14 +30,15 @@ void VFXManager::Describe(Fields& fields) {
 }
 
 void VFXManager::Construct() {
-    leaves = &leafParticle.Instantiate().Require<ParticleSystem>();
-    wind = &windParticle.Instantiate().Require<ParticleSystem>();
-    confetti = &confettiParticle.Instantiate().Require<ParticleSystem>();
+    leafParticleInstance = &leafParticle.Instantiate().Require<ParticleSystem>();
+    windParticleInstance = &windParticle.Instantiate().Require<ParticleSystem>();
+    confettiParticleInstance = &confettiParticle.Instantiate().Require<ParticleSystem>();
 }
 
 void VFXManager::Initialize(CameraRig& camera, Player& hero) {
     player = &hero;
-    for (const auto& ambient : {leaves, wind, confetti}) ambient->object->SetParent(camera.object);
+    for (const auto& ambient : {leafParticleInstance, windParticleInstance, confettiParticleInstance})
+        ambient->object->SetParent(camera.object);
     whileEnabled += GameEvents::onPlayerBeyondTheWallE.Subscribe([this] { StopLeafVFX(); });
 }
 
@@ -59,19 +60,19 @@ void VFXManager::SpawnVFX(const std::string& vfxID, Vec2 position) {
 }
 
 void VFXManager::PlayWindVFX() {
-    wind->Play();
+    windParticleInstance->Play();
 }
 
 void VFXManager::StopWindVFX() {
-    wind->Stop();
+    windParticleInstance->Stop();
 }
 
 void VFXManager::PlayConfettiVFX() {
-    confetti->Play();
+    confettiParticleInstance->Play();
 }
 
 void VFXManager::StopLeafVFX() {
-    leaves->Stop();
+    leafParticleInstance->Stop();
 }
 
 }  // namespace Orrikel::Vrom

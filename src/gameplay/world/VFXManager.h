@@ -42,7 +42,7 @@ private:
     VFXDatabase vfxDatabase;
 
     Ref<Player> player;
-    Ref<ParticleSystem> leaves, wind, confetti;
+    Ref<ParticleSystem> leafParticleInstance, windParticleInstance, confettiParticleInstance;
 };
 
 }  // namespace Orrikel::Vrom

@@ -34,7 +34,7 @@ void Wall::OnEnterWall(bool breaksThrough) {
     if (isBreaking) {
         BreakOpen(holeIn, breakInVFX);
     } else {
-        auto& crack = Pool::Spawn(look->Variant(crackSuffix));
+        auto& crack = Pool::Spawn(crackTemplate());
         crack.SetParent(&*wallInParent);
         MoveToPlayersHeight(crack);
         cracks.push_back(&crack);
@@ -45,6 +45,10 @@ void Wall::OnEnterWall(bool breaksThrough) {
 
 void Wall::OnExitWall() {
     if (isBreaking) BreakOpen(holeOut, breakOutVFX);
+}
+
+Template Wall::crackTemplate() const {
+    return look->Variant(crackSuffix);
 }
 
 void Wall::BreakOpen(const std::string& holeName, const std::string& vfxID) {

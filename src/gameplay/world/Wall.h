@@ -8,6 +8,13 @@ namespace Orrikel::Vrom {
 
 class CastleLook;
 
+/// Unused: a milestone's row says where its wall stands and how strong it is.
+struct WallSpawnConfig {
+    Template wallTemplate;
+    int terrainAmt = 0;
+    float breakLimit = 0;
+};
+
 class Wall : public Component, public IEntity {
 public:
     void Describe(Fields& fields) override;
@@ -22,6 +29,8 @@ public:
     float minWallStrength = 0;  ///< The speed that he must have to spare, and keeps at least.
 
 private:
+    /// The active castle's.
+    Template crackTemplate() const;
     void BreakOpen(const std::string& hole, const std::string& vfxID);
     void MoveToPlayersHeight(Object& mark) const;
 

@@ -26,7 +26,7 @@ void SpecialCritterTutorial::Run() {
     running = true;
     auto& enemy = object->Require<Enemy>();
     enemy.Construct(*player);
-    enemy.Initialize(spawner->Milestone());
+    enemy.Initialize(spawner->milestone());
 }
 
 void SpecialCritterTutorial::OnFrame() {

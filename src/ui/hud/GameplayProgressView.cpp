@@ -88,8 +88,11 @@ void GameplayProgressView::GlideMarkers() {
     TweenFloat(*progress, get, set, HeroShare(), repositionDuration).SetEase(Ease::outCirc);
 }
 
-void GameplayProgressView::PlayThen(Object& marker, const std::string& state, std::function<void()> next) {
-    awaitedEvent = marker.Require<AnimationEventListener>().onRaiseEventE.Subscribe([this, next](AnimationEventType) {
+void GameplayProgressView::PlayThen(Object& marker, const std::string& state, std::function<void()> next,
+                                    std::optional<AnimationEventType> awaited) {
+    auto& events = marker.Require<AnimationEventListener>().onRaiseEventE;
+    awaitedEvent = events.Subscribe([this, next, awaited](AnimationEventType type) {
+        if (awaited && type != awaited) return;
         awaitedEvent.Dispose();
         next();
     });
@@ -107,7 +110,8 @@ void GameplayProgressView::CompareWithBest() {
     } else if (bestDistance == 0) {
         StartRoutine(MoveBestMarker());
     } else {
-        PlayThen(*distanceMarker, "fadeOut", [this] { StartRoutine(MoveBestMarker()); });
+        const auto move = [this] { StartRoutine(MoveBestMarker()); };
+        PlayThen(*distanceMarker, "fadeOut", move, AnimationEventType::Completed);
     }
 }
 
@@ -118,7 +122,7 @@ Routine GameplayProgressView::MoveBestMarker() {
     distanceMarker->position.x = BarX(bestDistance);
     distanceMarker->SetActive(true);
     PlayThen(*distanceMarker, "fadeIn", [this] { StartRoutine(RevealUncharted()); });
-    spawnController->spawner->GetBestDistanceBoard().ResetBoard(tracker->playerTransform->WorldPosition().x);
+    spawnController->spawner->bestDistanceBoard().ResetBoard(tracker->playerTransform->WorldPosition().x);
     playerMarker->Require<Animator>().Play("fadeOut");
 }
 

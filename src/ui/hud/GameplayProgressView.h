@@ -41,8 +41,9 @@ private:
     void PlaceMarkers();
     void GlideMarkers();
 
-    /// Plays a state of the marker's animator and goes on at that state's event.
-    void PlayThen(Object& marker, const std::string& state, std::function<void()> next);
+    /// Plays a state of the marker's animator and goes on at that state's event, of any type unless one is given.
+    void PlayThen(Object& marker, const std::string& state, std::function<void()> next,
+                  std::optional<AnimationEventType> awaited = {});
     void CompareWithBest();
     Routine MoveBestMarker();
     Routine RevealUncharted();

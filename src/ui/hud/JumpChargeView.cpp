@@ -47,7 +47,7 @@ void JumpChargeView::SubscribeStreams() {
 
 void JumpChargeView::SpawnMissingItems() {
     for (int index = int(items.size()); index < playerJump->MaxCharge(); ++index) {
-        auto& cell = (index < playerJump->BaseCharge() ? normalTemplate : extraTemplate).Instantiate(layoutGroup.Get());
+        auto& cell = (index < playerJump->baseCharge() ? normalTemplate : extraTemplate).Instantiate(layoutGroup.Get());
         cell.SetAsFirstSibling();
         items.emplace_back(&cell.Require<JumpChargeItemView>())->SetFill(0);
     }

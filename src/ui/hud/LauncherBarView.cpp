@@ -32,7 +32,7 @@ void LauncherBarView::Initialize() {
 }
 
 void LauncherBarView::InitializeIndicator() {
-    if (control->BoosterAvailable()) {
+    if (control->boosterAvailable()) {
         indicator->position.x = parent->Width();
         const auto tremble = ShakePosition(*indicator, {.duration = 0.1f, .strength = 10, .randomness = 0});
         TweenUtility::SetUpdate(tremble.SetLoops(Tween::Forever, Loop::Yoyo), timeline);

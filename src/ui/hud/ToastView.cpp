@@ -15,11 +15,11 @@ void ToastView::Describe(Fields& fields) {
 }
 
 void ToastView::SubscribeStreams() {
-    whileEnabled += run.collision->OnExitWallAsObservable().Subscribe([this] { ShowToast(breakWallTerm, true); });
+    whileEnabled += run.collision->OnExitWallAsObservable().Subscribe([this] { OnBreakWall(); });
     whileEnabled += run.launcher->OnControlComplete().Subscribe(
         [this] { OnLaunch(run.launcher->index.Value(), run.launcher->isPerfectLaunch); });
-    whileEnabled += run.tracker->beatBestDistance.When(true, [this] { ShowToast(bestDistanceTerm, true); });
-    whileEnabled += run.defaultControl->OnSlowedByEntity().Subscribe([this] { ShowToast(slowDownTerm, false); });
+    whileEnabled += run.tracker->beatBestDistance.When(true, [this] { OnBestDistance(); });
+    whileEnabled += run.defaultControl->OnSlowedByEntity().Subscribe([this] { OnSlowDown(); });
 }
 
 void ToastView::OnLaunch(int index, bool isPerfectLaunch) {

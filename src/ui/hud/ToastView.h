@@ -22,6 +22,10 @@ public:
     void ShowToast(const std::string& term, bool isPositive);
 
 private:
+    void OnBreakWall() { ShowToast(breakWallTerm, true); }
+    void OnBestDistance() { ShowToast(bestDistanceTerm, true); }
+    void OnSlowDown() { ShowToast(slowDownTerm, false); }
+
     Ref<Text> toastText;
     Ref<Animator> toastAnimator;
     Color toastColorPositive;

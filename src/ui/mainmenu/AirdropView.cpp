@@ -28,9 +28,13 @@ void AirdropView::OnFocus(bool hasFocus) {
 }
 
 void AirdropView::InitializeAirdropButton() {
-    const bool isUnlocked = Blackboard::Unlockables().HasFeature(GameFeature::Airdrop);
-    SetReadyView(!isUnlocked || lootboxGiver->IsAirdropReady());
-    if (!isUnlocked) openAirdropButton->SetInteractable(false);
+    if (!Blackboard::Unlockables().HasFeature(GameFeature::Airdrop)) return DisableAccess();
+    SetReadyView(lootboxGiver->IsAirdropReady());
+}
+
+void AirdropView::DisableAccess() {
+    SetReadyView(true);
+    openAirdropButton->SetInteractable(false);
 }
 
 void AirdropView::SetReadyView(bool isReady) {

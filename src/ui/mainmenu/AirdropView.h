@@ -24,6 +24,7 @@ private:
     void OnFocus(bool hasFocus) override;
 
     void InitializeAirdropButton();
+    void DisableAccess();
     void SetReadyView(bool isReady);
     void InitializeTimer();
     void OnTick();

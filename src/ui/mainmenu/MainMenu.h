@@ -20,7 +20,14 @@ public:
 
 private:
     void OnEnable() override;
-    void Initialize(LootboxGiver& lootboxGiver);
+
+    void Initialize(LootboxGiver& giver);
+    void OnAirdropClicked();
+    /// Opens a feedback mail that describes the device and the game's version.
+    static void SendSupportEmail();
+    static std::string MyEscapeURL(std::string_view text);
+
+    LootboxGiver* lootboxGiver = nullptr;  ///< The registry's, which outlives every scene.
 };
 
 }  // namespace Orrikel::Vrom::UI

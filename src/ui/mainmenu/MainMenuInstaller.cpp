@@ -26,11 +26,11 @@ void MainMenuInstaller::Describe(Fields& fields) {
     fields.Add(NAMED(mainMenuManager, preload, castleSprites));
 }
 
-void MainMenuInstaller::OnCreated() {
+void MainMenuInstaller::Construct() {
     mainMenuManager->Construct(Blackboard::Instance());
 }
 
-void MainMenuInstaller::OnStart() {
+void MainMenuInstaller::Initialize() {
     mainMenuManager->Initialize();
     preload->sprites.push_back(castleSprites[Blackboard::GameplayProgress().ActiveCastle().ID()]);
     AudioPlayer::Instance().PlayBGM(Bgm::bgm_menu);

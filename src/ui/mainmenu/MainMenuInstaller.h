@@ -24,9 +24,12 @@ class MainMenuInstaller : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void Construct();
+    void Initialize();
+
 private:
-    void OnCreated() override;
-    void OnStart() override;
+    void OnCreated() override { Construct(); }
+    void OnStart() override { Initialize(); }
 
     Ref<MainMenuManager> mainMenuManager;
     Ref<AtlasPreload> preload;

@@ -23,7 +23,7 @@ void MainMenuView::Describe(Fields& fields) {
     fields.Add(NAMED(progressBar, markerParent, markerTemplate));
 }
 
-void MainMenuView::InitializeTabs() {
+void MainMenuView::InitizializeTabs() {
     for (const auto& tab : tabItems) tab->SetInteractable(false);
 }
 
@@ -45,7 +45,7 @@ void MainMenuView::InitializeProgressBar() {
     const auto reached = std::min(std::size_t(progress.milestoneIdx.Value()), walls.size() - 1);
     progressBar->SetValue(progress.bestDistance.Value() / walls[reached]);
     const float width = Rect::Of(*progressBar->object).Size().x;
-    for (std::size_t i = 0; i < reached; ++i) {
+    for (std::size_t i = 0; i <= reached; ++i) {
         markerTemplate.Instantiate(&*markerParent).position.x = width * walls[i] / walls[reached];
     }
 }

@@ -24,7 +24,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Locks them all: there is nothing behind them yet.
-    void InitializeTabs();
+    void InitizializeTabs();
     void InitializeProgress();
     /// Another way to show the progress, unused for now: a bar with a marker on each wall that has been reached.
     void InitializeProgressBar();

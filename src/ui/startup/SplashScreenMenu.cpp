@@ -34,9 +34,8 @@ void SplashScreenMenu::OnFrame() {
 }
 
 void SplashScreenMenu::AskForConsent() {
-    const auto onConsentApproved = [approved = consentApproved] { *approved = true; };
     auto* gate = IConsentGate::Find();
-    gate ? gate->ShowConsent(onConsentApproved) : onConsentApproved();
+    gate ? gate->ShowConsent(OnConsentApproved) : OnConsentApproved();
 }
 
 void SplashScreenMenu::ChangeToTitleScreen() {

@@ -39,8 +39,9 @@ private:
 
     Ref<SplashScreenView> view;
     std::function<void()> completeCallback;
-    /// Set from the consent library's thread, which may answer after the splash is gone.
     std::shared_ptr<std::atomic<bool>> consentApproved = std::make_shared<std::atomic<bool>>(false);
+    /// Shares the flag, because the consent library calls it from its own thread, even after the splash is gone.
+    const std::function<void()> OnConsentApproved = [approved = consentApproved] { *approved = true; };
 };
 
 }  // namespace Orrikel::Vrom::UI

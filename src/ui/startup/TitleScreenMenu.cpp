@@ -53,10 +53,11 @@ void TitleScreenMenu::OnFrame() {
 }
 
 Routine TitleScreenMenu::FollowLoad() {
+    constexpr float progressMarker = SceneLoad::HeldProgress;
     co_await NextFrame();
     while (!isActivated) {
-        view->UpdateProgress(asyncOp->progress * realProgressLimit, SceneLoad::HeldProgress);
-        isActivated = asyncOp->progress >= SceneLoad::HeldProgress;
+        view->UpdateProgress(asyncOp->progress * realProgressLimit, progressMarker);
+        isActivated = asyncOp->progress >= progressMarker;
         co_await NextFrame();
     }
     TweenFloat(*this, realProgressLimit, 1, fakeLoadingTime).OnComplete([this] { OnProgressFull(); });
@@ -65,7 +66,7 @@ Routine TitleScreenMenu::FollowLoad() {
 void TitleScreenMenu::OnProgressFull() {
     const auto& player = Blackboard::Player();
     if (!player.IsFirstTimeUser()) return OnLoadingComplete();
-    DisclaimerMenu::Open([title = Ref(this)] { title->OnLoadingComplete(); }, player.isDataWiped());
+    DisclaimerMenu::Open([title = Ref(this)] { title->OnDisclaimerConfirm(); }, player.isDataWiped());
 }
 
 void TitleScreenMenu::OnLoadingComplete() {

@@ -41,6 +41,7 @@ private:
 
     Routine FollowLoad();
     void OnProgressFull();
+    void OnDisclaimerConfirm() { OnLoadingComplete(); }
     void OnLoadingComplete();
 
     Ref<TitleScreenView> view;

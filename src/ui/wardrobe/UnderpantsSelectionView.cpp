@@ -32,20 +32,24 @@ void UnderpantsSelectionView::OnEnable() {
     whileEnabled += pager->onPageChanged.Subscribe([this](int page) { selection.Set(page); });
 }
 
-void UnderpantsSelectionView::Initialize(const std::vector<Underpants>& underpants) {
-    if (items.empty()) InitializeItems(underpants);
-    whileEnabled += selection.Subscribe(
-        [this, &underpants](int index) { underpantsName->SetTerm("Dynamic/" + underpants.at(index).ID()); });
+void UnderpantsSelectionView::Initialize(const std::vector<Underpants>& pairs) {
+    underpants = &pairs;
+    if (items.empty()) InitializeItems();
+    whileEnabled += selection.Subscribe([this](int index) { OnSelectionChanged(index); });
     pager->LayOutPages();
     pager->JumpToPage(Blackboard::UnderpantsCollection().activeIdx.Value());
 }
 
-void UnderpantsSelectionView::InitializeItems(const std::vector<Underpants>& underpants) {
+void UnderpantsSelectionView::OnSelectionChanged(int index) {
+    underpantsName->SetTerm("Dynamic/" + underpants->at(index).ID());
+}
+
+void UnderpantsSelectionView::InitializeItems() {
     const auto addItem = [this] {
         return items.emplace_back(
             &itemTemplate.Instantiate(contentParent->object).Require<UnderpantsSelectionItemView>());
     };
-    for (const auto& pair : underpants) addItem()->Initialize(pair);
+    for (const auto& pair : *underpants) addItem()->Initialize(pair);
     addItem()->scaler->SetActive(false);
 }
 

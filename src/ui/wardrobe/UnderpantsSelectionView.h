@@ -26,7 +26,7 @@ class UnderpantsSelectionView : public Component {
 public:
     void Describe(Fields& fields) override;
     /// The list outlives every scene.
-    void Initialize(const std::vector<Underpants>& underpants);
+    void Initialize(const std::vector<Underpants>& pairs);
 
     ReactiveProperty<int> selection;
     Ref<Rect> contentParent;
@@ -34,11 +34,14 @@ public:
 
 private:
     void OnEnable() override;
-    void InitializeItems(const std::vector<Underpants>& underpants);
+    void InitializeItems();
+    void OnSelectionChanged(int index);
 
     Ref<Pager> pager;
     Ref<Text> underpantsName;
     Template itemTemplate;
+
+    const std::vector<Underpants>* underpants = nullptr;
 };
 
 /// Grows the item that slides into the middle, and shrinks the one that leaves it.

@@ -13,26 +13,30 @@ void UnderpantsUpgradeItemView::Describe(Fields& fields) {
     fields.Add(NAMED(upgradeName, level, price, progress, upgradeButton, infoButton, selectedToggle, maxBanner));
 }
 
-void UnderpantsUpgradeItemView::Initialize(UnderpantsModifier& modifier) {
-    upgradeName->SetTerm("Dynamic/" + NameOf(modifier.underpantsAttr()) + "_name");
-    selectedToggle->isOn.Set(false);
+void UnderpantsUpgradeItemView::Initialize(UnderpantsModifier& shown) {
+    modifier = &shown;
     whileEnabled.Clear();
-    whileEnabled +=
-        Blackboard::Inventory().coins.Subscribe([this, &modifier](float) { UpdateUpgradeButton(modifier); });
-    whileEnabled += modifier.level.Subscribe([this, &modifier](int) { ShowLevel(modifier); });
+    InitializeView();
+    whileEnabled += Blackboard::Inventory().coins.Subscribe([this](float) { UpdateUpgradeButton(); });
+    whileEnabled += shown.level.Subscribe([this](int lv) { OnLevelChanged(lv); });
 }
 
-void UnderpantsUpgradeItemView::ShowLevel(const UnderpantsModifier& modifier) {
-    level->SetText(fmt::format("{:02}/{}", modifier.level.Value(), modifier.MaxLevel()));
-    price->SetText(NumberFormat::Grouped(modifier.UpgradePrice()));
-    progress->SetValue(float(modifier.level.Value()) / float(modifier.MaxLevel()));
-    UpdateUpgradeButton(modifier);
+void UnderpantsUpgradeItemView::InitializeView() {
+    upgradeName->SetTerm("Dynamic/" + NameOf(modifier->underpantsAttr()) + "_name");
+    selectedToggle->isOn.Set(false);
 }
 
-void UnderpantsUpgradeItemView::UpdateUpgradeButton(const UnderpantsModifier& modifier) {
-    upgradeButton->SetInteractable(modifier.IsPurchasable());
-    upgradeButton->object->SetActive(!modifier.IsMaxed());
-    maxBanner->SetActive(modifier.IsMaxed());
+void UnderpantsUpgradeItemView::OnLevelChanged(int lv) {
+    level->SetText(fmt::format("{:02}/{}", lv, modifier->MaxLevel()));
+    price->SetText(NumberFormat::Grouped(modifier->UpgradePrice()));
+    progress->SetValue(float(lv) / float(modifier->MaxLevel()));
+    UpdateUpgradeButton();
+}
+
+void UnderpantsUpgradeItemView::UpdateUpgradeButton() {
+    upgradeButton->SetInteractable(modifier->IsPurchasable());
+    upgradeButton->object->SetActive(!modifier->IsMaxed());
+    maxBanner->SetActive(modifier->IsMaxed());
 }
 
 void UnderpantsStatusView::Describe(Fields& fields) {

@@ -14,21 +14,24 @@ class UnderpantsUpgradeItemView : public Component {
 public:
     void Describe(Fields& fields) override;
     /// Follows that attribute until disabled, or given another.
-    void Initialize(UnderpantsModifier& modifier);
+    void Initialize(UnderpantsModifier& shown);
 
     Ref<Button> upgradeButton;
     Ref<Button> infoButton;
     Ref<Toggle> selectedToggle;
 
 private:
-    void ShowLevel(const UnderpantsModifier& modifier);
-    void UpdateUpgradeButton(const UnderpantsModifier& modifier);
+    void InitializeView();
+    void OnLevelChanged(int lv);
+    void UpdateUpgradeButton();
 
     Ref<Text> upgradeName;
     Ref<Text> level;
     Ref<Text> price;
     Ref<Slider> progress;
     Ref<Object> maxBanner;
+
+    const UnderpantsModifier* modifier = nullptr;
 };
 
 /// The panel of a pair that is not bought.

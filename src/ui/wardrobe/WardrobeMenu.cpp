@@ -29,22 +29,31 @@ void WardrobeMenu::Describe(Fields& fields) {
 }
 
 void WardrobeMenu::OnEnable() {
+    Initialize(Blackboard::underpants());
+}
+
+void WardrobeMenu::Initialize(std::vector<Underpants>& pairs) {
+    underpants = &pairs;
     activeIndex = Blackboard::UnderpantsCollection().activeIdx.Value();
-    upgradeView->ChangeView(ActiveUdp());
-    selectionView->Initialize(Blackboard::underpants());
+    InitializeView();
 
     whileEnabled += upgradeView->OnUpgradeClicked().Subscribe([this](int row) { OnUpgradeClicked(row); });
-    whileEnabled += upgradeView->OnInfoClicked().Subscribe([this](int row) { tooltipView->EnableTooltip(row); });
+    whileEnabled += upgradeView->OnInfoClicked().Subscribe([this](int row) { OnInfoClicked(row); });
     whileEnabled += upgradeView->OnUnderpantPurchase().Subscribe([this] { OnUnderpantPurchased(); });
     whileEnabled += selectionView->selection.Subscribe([this](int index) { OnSelectionChanged(index); });
 }
 
-Underpants& WardrobeMenu::ActiveUdp() const {
-    return Blackboard::underpants().at(activeIndex);
+void WardrobeMenu::InitializeView() {
+    upgradeView->ChangeView(activeUdp());
+    selectionView->Initialize(*underpants);
+}
+
+void WardrobeMenu::OnInfoClicked(int row) {
+    tooltipView->EnableTooltip(row);
 }
 
 void WardrobeMenu::OnUpgradeClicked(int row) {
-    auto& modifier = ActiveUdp().modifiers.at(row);
+    auto& modifier = activeUdp().modifiers.at(row);
     if (!modifier.IsPurchasable()) return;
     Blackboard::Inventory().Spend(Currency::Coins, modifier.UpgradePrice());
     modifier.IncrementLevel();
@@ -53,12 +62,12 @@ void WardrobeMenu::OnUpgradeClicked(int row) {
 
 void WardrobeMenu::OnSelectionChanged(int index) {
     activeIndex = index;
-    if (ActiveUdp().isBought.Value()) Blackboard::UnderpantsCollection().activeIdx.Set(index);
-    upgradeView->ChangeView(ActiveUdp());
+    if (activeUdp().isBought.Value()) Blackboard::UnderpantsCollection().activeIdx.Set(index);
+    upgradeView->ChangeView(activeUdp());
 }
 
 void WardrobeMenu::OnUnderpantPurchased() {
-    auto& pair = ActiveUdp();
+    auto& pair = activeUdp();
     if (pair.isBought.Value() || !pair.IsPurchasable()) return;
     Blackboard::UnderpantsCollection().activeIdx.Set(activeIndex);
     pair.isBought.Set(true);

@@ -34,13 +34,19 @@ public:
 private:
     void OnEnable() override;
 
-    Underpants& ActiveUdp() const;
+    /// The list outlives every scene.
+    void Initialize(std::vector<Underpants>& pairs);
+    void InitializeView();
+    Underpants& activeUdp() const { return underpants->at(activeIndex); }
+    void OnInfoClicked(int row);
     void OnUpgradeClicked(int row);
     void OnSelectionChanged(int index);
     void OnUnderpantPurchased();
 
     Ref<UnderpantsSelectionView> selectionView;
     Ref<TooltipView> tooltipView;
+
+    std::vector<Underpants>* underpants = nullptr;
     int activeIndex = 0;  ///< The pair on show, which is the equipped one only if it is bought.
 };
 
