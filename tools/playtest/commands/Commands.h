@@ -8,6 +8,7 @@ namespace Playtest {
 
 int Serve(const Driver::Options& options, Arguments& arguments);
 int Campaign(const Driver::Options& options, Arguments& arguments);
+int Gallery(const Driver::Options& options, Arguments& arguments);
 int Worth(const Driver::Options& options, Arguments& arguments);
 
 }  // namespace Playtest

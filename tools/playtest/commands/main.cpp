@@ -10,6 +10,7 @@ int main(int count, char** words) {
     const std::map<std::string, decltype(&Serve)> commands{
         {"serve", Serve},
         {"campaign", Campaign},
+        {"gallery", Gallery},
         {"worth", Worth},
     };
     try {
