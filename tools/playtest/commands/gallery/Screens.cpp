@@ -20,6 +20,7 @@ using namespace Orrikel::Vrom;
 
 // Seconds.
 constexpr double Settling = 1.2;
+constexpr double AdvertLength = 5;
 constexpr double LongestWait = 15;
 constexpr double LongestApprenticeship = 900;
 
@@ -75,7 +76,9 @@ void PhotographAirdrop(Driver& game, Album& album) {
     album.Take("airdrop-offer");
     album.TakeAfter("advert", {1.5, 3.5});
     Press(game, "Watch");
-    Press(game, "HouseAdvert/Close");
+    game.RunFor(AdvertLength);
+    game.TapButton("HouseAdvert/Close");
+    game.RunFor(Settling);
     album.Take("lootbox");
     album.TakeAfter("lootbox-opening", {0.6, 1.2, 4});
     Press(game, "LootboxMenu/Open");
