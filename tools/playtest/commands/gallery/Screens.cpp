@@ -50,7 +50,7 @@ void PhotographTutorials(const Driver::Options& options, const std::filesystem::
             game.RunFor(2 * Settling);
             album.Take(fmt::format("{}-{}", menus.back(), said.size()));
         }
-        return Blackboard::Tutorial().ReadyTutorials().empty();
+        return Blackboard::Tutorial().Status("SpringBootsTutorial") == TutorialStatus::Completed;
     };
     if (!Bot(game, Skill::Named("expert")).PlayUntil(isDone, LongestApprenticeship)) {
         throw std::runtime_error("The gallery did not get through the tutorials");
