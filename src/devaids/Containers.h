@@ -6,6 +6,7 @@
 #include "core/framework/Orrikel.h"
 #include "engine/base/Fields.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "gameplay/world/SpawnTable.h"
 
 namespace Orrikel::Vrom {
 
@@ -25,10 +26,10 @@ struct UnderpantsModifierState {
 
 namespace Converter {
 
-/// The elements of `source`, seen through an interface that they share.
-template <class Interface, class T>
-std::vector<const Interface*> Convert(const std::vector<T>& source) {
-    std::vector<const Interface*> views;
+/// The elements of `source`, seen as what a bag can hold.
+template <std::derived_from<IRollable> T>
+std::vector<const IRollable*> Convert(const std::vector<T>& source) {
+    std::vector<const IRollable*> views;
     for (const auto& element : source) views.push_back(&element);
     return views;
 }

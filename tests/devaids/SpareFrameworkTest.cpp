@@ -55,7 +55,11 @@ TEST_F(SpareFrameworkTest, TheSparePlayerStopsWhatItPlayedLast) {
 
 TEST_F(SpareFrameworkTest, AnAuthoredListKeepsItsOrder) {
     auto numbers = Read<ListContainer<int>>(Data::Parse(R"({"list": [3, 1]})", "the test's list"));
-    EXPECT_THAT(Converter::Convert<int>(numbers.list), ElementsAre(&numbers[0], &numbers[1]));
+    EXPECT_THAT(numbers.list, ElementsAre(3, 1));
+    EXPECT_EQ(&numbers[1], &numbers.list.back());
+
+    const std::vector<EntitySpawnConfig> rows{{"A", 1}, {"B", 2}};
+    EXPECT_THAT(Converter::Convert(rows), ElementsAre(&rows[0], &rows[1]));
 }
 
 }  // namespace

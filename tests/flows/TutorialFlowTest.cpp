@@ -6,6 +6,7 @@
 #include "core/progression/Inventory.h"
 #include "core/progression/LootboxGiver.h"
 #include "engine/platform/Input.h"
+#include "gameplay/hero/DefaultVehicleControl.h"
 #include "gameplay/hero/Player.h"
 #include "gameplay/hero/VehicleController.h"
 #include "playtest/Saves.h"
@@ -187,6 +188,29 @@ TEST_F(TutorialFlow, APerfectLaunchBoosterDoesNotHoldUpTheLaunch) {
     Blackboard::Inventory().AddBooster(BoosterType::PerfectLaunch, 3);
     PlayUntil("JumpTutorial complete", 180);
     EXPECT_FALSE(Blackboard::Inventory().HasBooster(BoosterType::PerfectLaunch));
+}
+
+TEST_F(TutorialFlow, OnlyTheFirstLandingAndTheFirstTapOnTheJumpPromptCount) {
+    StartAt("JumpTutorial");
+    PlayUntil("JumpTutorial 1");
+    Await("the throw", [] { return Rides("DefaultVehicle"); });
+    game->RunFor(1);
+    ASSERT_EQ(TopMenu(), "GameplayHUDMenu");
+
+    // Two landings, each over before a frame could see it.
+    auto& isGrounded = World::Find<Player>()->vehicleController->defaultVehicleControl->isGrounded;
+    for (int landing = 0; landing < 2; ++landing) {
+        for (const bool value : {false, true, false}) isGrounded.Set(value);
+        game->RunFor(0.1);
+    }
+    AwaitMenu("JumpTutorialMenu", 0.2);
+
+    PlayToMenu("TutorialPromptClickMenu");
+    game->Tap({600, 400});
+    game->Tap({600, 400});
+    game->RunFor(0.3);
+    EXPECT_EQ(TopMenu(), "GameplayHUDMenu");
+    EXPECT_EQ(SeeHero()->charges, Blackboard::activeUnderpants().jumpCharge() - 1);
 }
 
 TEST_F(TutorialFlow, FromEveryLaunchThePromptedJumpClearsTheSoldierAndCostsOneCharge) {

@@ -63,13 +63,17 @@ void DefaultVehicleControlState_Moving::OnEnter() {
     whileActive += control->OnInputDownAsObservable().Subscribe([this] { control->Jump(); });
     whileActive += view->collision->OnCollideBossAsObservable().Subscribe(
         [this](bool isDefeated) { fsm->ChangeState<DefaultVehicleControlState_HitBoss>(isDefeated); });
-    whileActive += GameEvents::onPlayerBeyondTheWallE.Subscribe([this] { control->isControlActive.Set(false); });
+    whileActive += GameEvents::onPlayerBeyondTheWallE.Subscribe([this] { OnBeyondTheWall(); });
     whileActive += control->isGrounded.When(true, [this] {
         if (control->meteorSlam->isReady.Value()) control->meteorSlam->Activate();
     });
     // Last, because it leaves this state at once when he is standing still.
     whileActive += control->speedState.When(
         DefaultVehicleSpeedState::Dead, [this] { fsm->ChangeState<DefaultVehicleControlState_WaitingForRevive>(); });
+}
+
+void DefaultVehicleControlState_Moving::OnBeyondTheWall() {
+    control->isControlActive.Set(false);
 }
 
 void DefaultVehicleControlState_HitBoss::OnEnter() {

@@ -46,6 +46,9 @@ class DefaultVehicleControlState_Moving : public BaseDefaultVehicleControlState 
 public:
     using VehicleState::VehicleState;
     void OnEnter() override;
+
+private:
+    void OnBeyondTheWall();
 };
 
 class DefaultVehicleControlState_HitBoss : public BaseDefaultVehicleControlState {

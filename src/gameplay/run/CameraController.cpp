@@ -28,7 +28,7 @@ void CameraController::Initialize(CameraRig& rig, Player& hero, Object& deadFocu
 
     whileAlive += Timer(0.3f, [this, point = Ref(&deadFocusPoint)] {
         camera->followHorizontal = camera->followVertical = true;
-        whileAlive += GameEvents::onResultE.Subscribe([this, point] { ShiftCamera(*point, 0.3f); });
+        whileAlive += GameEvents::onResultE.Subscribe([this, point] { ShiftCameraToDeadTargetPoint(*point); });
     });
 }
 

@@ -27,6 +27,7 @@ public:
     void ActivateLaunchSequence();
 
 private:
+    void ShiftCameraToDeadTargetPoint(Object& point) { ShiftCamera(point, 0.3f); }
     Routine FollowWithDelay();
     CameraTarget& TargetFor(Object& point);
     void TweenInfluence(CameraTarget* shifted, float to, float duration);

@@ -22,12 +22,14 @@ static RunScreens::Callback Continue(Ref<GameLoop> loop, void (State::*step)()) 
 }
 
 void GameLoop::Initialize() {
-    whileAlive += GameEvents::onPausedE.Subscribe([this] {
-        if (isPausable && IsIn<GameLoopState_Play>()) ChangeState<GameLoopState_Pause>();
-    });
-    whileAlive += GameEvents::onEnablePauseE.Subscribe([this] { isPausable = true; });
-    whileAlive += GameEvents::onDisablePauseE.Subscribe([this] { isPausable = false; });
+    whileAlive += GameEvents::onPausedE.Subscribe([this] { OnPause(); });
+    whileAlive += GameEvents::onEnablePauseE.Subscribe([this] { OnEnablePause(); });
+    whileAlive += GameEvents::onDisablePauseE.Subscribe([this] { OnDisablePause(); });
     ChangeState<GameLoopState_None>();
+}
+
+void GameLoop::OnPause() {
+    if (isPausable && IsIn<GameLoopState_Play>()) ChangeState<GameLoopState_Pause>();
 }
 
 void GameLoopState_None::OnEnter() {
@@ -40,7 +42,11 @@ void GameLoopState_Launch::OnEnter() {
 }
 
 void GameLoopState_Play::OnEnter() {
-    whileActive += GameEvents::onGameOverE.Subscribe([this] { fsm->ChangeState<GameLoopState_End>(); });
+    whileActive += GameEvents::onGameOverE.Subscribe([this] { OnDead(); });
+}
+
+void GameLoopState_Play::OnDead() {
+    fsm->ChangeState<GameLoopState_End>();
 }
 
 void GameLoopState_Pause::OnEnter() {

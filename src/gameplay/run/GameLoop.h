@@ -16,6 +16,10 @@ public:
     Ref<GameplayTracker> tracker;
 
 private:
+    void OnPause();
+    void OnEnablePause() { isPausable = true; }
+    void OnDisablePause() { isPausable = false; }
+
     bool isPausable = true;
 };
 
@@ -37,6 +41,9 @@ class GameLoopState_Play : public BaseGameLoopState {
 public:
     using StateOf::StateOf;
     void OnEnter() override;
+
+private:
+    void OnDead();
 };
 
 class GameLoopState_Pause : public BaseGameLoopState {

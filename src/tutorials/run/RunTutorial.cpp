@@ -47,10 +47,10 @@ void RunTutorialState::CompleteAtResult() {
 }
 
 void RunTutorialState::Prompt(GameplayTutorialType type, std::function<void()> onClick) {
-    auto& prompt = UI::TutorialPromptClickMenu::Open(type);
-    prompt.view->hintText->SetTerm("Tutorial/" + fsm->ID() + " " + NameOf(type));
+    auto& promptMenu = UI::TutorialPromptClickMenu::Open(type);
+    promptMenu.view->hintText->SetTerm("Tutorial/" + fsm->ID() + " " + NameOf(type));
     run->input->isEnabled = true;
-    Once(prompt.OnActionClicked(), [onClick = std::move(onClick)] {
+    Once(promptMenu.OnActionClicked(), [onClick = std::move(onClick)] {
         TimeController::ResumeGameplay();
         onClick();
     });

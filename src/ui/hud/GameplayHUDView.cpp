@@ -29,11 +29,23 @@ void GameplayHUDView::Initialize() {
     whileEnabled += tracker->coins.Subscribe([this](float total) { coins->SetText(NumberFormat::General(total)); });
     whileEnabled += Blackboard::GameplayProgress().bossHealth.Subscribe(
         [this](float) { bossHPProgress->SetValue(SliderHPProgress()); });
-    whileEnabled += GameEvents::onDisablePauseE.Subscribe([this] { pause->object->SetActive(false); });
-    whileEnabled += GameEvents::onEnablePauseE.Subscribe([this] { pause->object->SetActive(true); });
+    SubscribeEvents();
+}
+
+void GameplayHUDView::SubscribeEvents() {
+    whileEnabled += GameEvents::onDisablePauseE.Subscribe([this] { DisablePause(); });
+    whileEnabled += GameEvents::onEnablePauseE.Subscribe([this] { EnablePause(); });
     whileEnabled += GameEvents::onPlayerBeyondTheWallE.Subscribe([this] { OnPlayerBeyondTheWall(); });
     whileEnabled += GameEvents::onResultE.Subscribe([this] { OnResult(); });
     whileEnabled += GameEvents::onHitLootboxE.Subscribe([this] { OnHitLootbox(); });
+}
+
+void GameplayHUDView::DisablePause() {
+    pause->object->SetActive(false);
+}
+
+void GameplayHUDView::EnablePause() {
+    pause->object->SetActive(true);
 }
 
 float GameplayHUDView::SliderHPProgress() {

@@ -30,6 +30,9 @@ public:
     Ref<Object> normalHUD;  ///< The gauges, which go at the last wall or the end of the run.
 
 private:
+    void SubscribeEvents();
+    void DisablePause();
+    void EnablePause();
     void OnPlayerBeyondTheWall();
     void OnResult();
     void OnHitLootbox();
