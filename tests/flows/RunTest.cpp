@@ -6,6 +6,7 @@
 #include "core/app/GameEvents.h"
 #include "core/persistence/Persistence.h"
 #include "core/persistence/Records.h"
+#include "engine/base/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "gameplay/run/BestDistanceBoard.h"
@@ -114,6 +115,11 @@ private:
             "aerialEnemies": {{"emptyNormalWeight": 1, "emptySpecialWeight": 1}},
             "buildings": {{"emptyNormalWeight": 1, "emptySpecialWeight": 1}}}})",
                                                          course.groundEnemy));
+
+        // The real wall, but for the speed that it wants to spare.
+        Write("templates/Wall/Wall", R"({"extends": "Wall/Real", "Wall": {"minWallStrength": 6}})");
+        copy_file(Assets::ShareFolder() / "assets/templates/Wall/Wall.json", tables / "templates/Wall/Real.json",
+                  std::filesystem::copy_options::overwrite_existing);
     }
 
     const std::filesystem::path tables =
