@@ -85,7 +85,7 @@ void CameraRig::FollowVertically(float zoneZoom, float seconds) {
     camera->zoom = zoneZoom + heightZoom;
 
     const float height = unzoomedHeight * camera->zoom;
-    const float bottom = std::max(groundLevel - belowGround * camera->zoom, top - headroom / 2 - height);
+    const float bottom = std::max(groundLevel - belowGround * camera->zoom, top - headroom / 5 - height);
     position.y = bottom + height / 2;
 }
 

@@ -22,7 +22,7 @@ void DefaultVehicleView::Describe(Fields& fields) {
     VehicleView::Describe(fields);
     fields.Add(NAMED(control, collision, jumpCameraShake, normalSlamShake, meteorSlamShake, hitSoldierShake,
                      breakWallShake, stuckWallShake, extraJump, dragSmoke, meteorTrail, speedUpTrail, groundVfxOffset,
-                     jumpVfx, normalSlamVfx, meteorSlamVfx, addingExtraJumpTimeDelay));
+                     jumpVfx, normalSlamVfx, meteorSlamVfx, addingExtraJumpTimeDelay, wallRumble));
 }
 
 void DefaultVehicleView::Initialize() {
@@ -89,9 +89,11 @@ void DefaultVehicleView::OnEnterWall(bool isPassable) {
     if (!isPassable) return PlayStuck();
     CameraController::Instance().Shake(breakWallShake);
     playerAnim->SetSmoke(false);
+    wallRumble->Play();
 }
 
 void DefaultVehicleView::OnExitWall() {
+    wallRumble->Stop();
     if (control->isGrounded.Value()) {
         playerAnim->Set(Pose::rolling, true, false);
     } else {

@@ -42,6 +42,7 @@ private:
         stuckWallShake;
     Ref<ParticleSystem> extraJump;
     Ref<ParticleSystem> dragSmoke;
+    Ref<ParticleSystem> wallRumble;  ///< Shows where he is while a wall hides him.
     Ref<Trail> meteorTrail;
     Ref<Trail> speedUpTrail;
     Vec2 groundVfxOffset{0, 0};

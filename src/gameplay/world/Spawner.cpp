@@ -95,7 +95,10 @@ Routine Spawner::SpawnEntities(std::vector<SpawnElement> elements) {
         const bool isEnemy = element.type == EntityType::AerialEnemy || element.type == EntityType::GroundEnemy;
         if (element.ID != GlobalConstants::EMPTY_ID && (!isEnemy || enemyStock > 0)) {
             // Always on the newest piece, so that a late entity does not appear in view of a fast hero.
-            entitySpawner->SpawnEntity(element, spawnedTerrains.back().piece->WorldMatrix().Apply(element.localPos));
+            const auto piece = spawnedTerrains.back().piece->WorldMatrix();
+            // So the buildings of two chunks may come to one piece, which has room for only one.
+            const bool hasRoom = element.type != EntityType::Building || std::exchange(builtOnX, piece.origin.x) != piece.origin.x;
+            if (hasRoom) entitySpawner->SpawnEntity(element, piece.Apply(element.localPos));
             co_await Wait(spawnEntitiesDelay);
         }
         co_await Wait(0.005f);

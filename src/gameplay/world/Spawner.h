@@ -59,6 +59,7 @@ private:
     std::optional<SpawnTableRandomizer> randomizer;
     int enemyStock = 0;                               ///< How many more enemies may be spawned.
     std::deque<SpawnedGroundConfig> spawnedTerrains;  ///< Oldest first.
+    std::optional<float> builtOnX;                    ///< Of the piece that got the last building.
     Ref<BestDistanceBoard> board;
     Ref<GameplayTracker> gameplayTracker;
 };
