@@ -113,11 +113,14 @@ TEST_F(NamesTest, SpawnTablesAndWhatTheySpawn) {
     for (const auto& milestone : Rows<MilestoneConfig>()) {
         tables.insert(milestone.spawnTable);
         const auto table = SpawnTable::Load(milestone.spawnTable);
-        const std::map<std::string, EntitySpawnTable> byFolder{
-            {"GroundEnemy", table.groundEnemies}, {"AerialEnemy", table.aerialEnemies}, {"Building", table.buildings}};
-        for (const auto& [folder, entities] : byFolder) {
+        const std::map<std::string, std::vector<EntitySpawnConfig>> byFolder{
+            {"GroundEnemy", table.groundEnemies.Specials()},
+            {"AerialEnemy", table.aerialEnemies.Specials()},
+            {"Building", table.buildings.Specials()}};
+        for (const auto& [folder, specials] : byFolder) {
             spawned.insert(folder + '/' + folder + "_Normal");
-            for (const auto& special : entities.specials) {
+            for (const auto& special : specials) {
+                if (special.id == GlobalConstants::EMPTY_ID) continue;
                 spawned.insert(folder + '/' + special.id);
                 ExpectAmong({special.id}, unlocked, "is never unlocked");
             }

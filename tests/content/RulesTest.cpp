@@ -109,8 +109,9 @@ TEST_F(RulesTest, EveryBagOfASpawnTableHasSomethingInIt) {
     };
     for (const auto& milestone : Rows<MilestoneConfig>()) {
         const auto table = SpawnTable::Load(milestone.spawnTable);
-        for (const auto& entities : {table.groundEnemies, table.aerialEnemies, table.buildings}) {
-            EXPECT_TRUE(hasWeight(entities.Normals()) && hasWeight(entities.Specials())) << milestone.spawnTable;
+        const BaseEntitySpawnTable* kinds[]{&table.groundEnemies, &table.aerialEnemies, &table.buildings};
+        for (const auto* kind : kinds) {
+            EXPECT_TRUE(hasWeight(kind->Normals()) && hasWeight(kind->Specials())) << milestone.spawnTable;
         }
     }
 }

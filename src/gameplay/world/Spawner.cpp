@@ -97,7 +97,8 @@ Routine Spawner::SpawnEntities(std::vector<SpawnElement> elements) {
             // Always on the newest piece, so that a late entity does not appear in view of a fast hero.
             const auto piece = spawnedTerrains.back().piece->WorldMatrix();
             // So the buildings of two chunks may come to one piece, which has room for only one.
-            const bool hasRoom = element.type != EntityType::Building || std::exchange(builtOnX, piece.origin.x) != piece.origin.x;
+            const bool hasRoom =
+                element.type != EntityType::Building || std::exchange(builtOnX, piece.origin.x) != piece.origin.x;
             if (hasRoom) entitySpawner->SpawnEntity(element, piece.Apply(element.localPos));
             co_await Wait(spawnEntitiesDelay);
         }
