@@ -24,6 +24,7 @@ namespace {
 using WorldTest = BareRunTest;
 
 TEST_F(WorldTest, TheGroundIsWholeAroundTheHeroAtTopSpeedAndEndsAtTheBoss) {
+    Step(5);  // The first chunks join the plain pieces, one a step.
     std::set<float> wallsX;
     while (!World::Find<Boss>()) {
         ASSERT_LT(Time::FrameCount(), 2000);

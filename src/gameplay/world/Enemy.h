@@ -1,6 +1,7 @@
 // An enemy runs or flies ahead of the hero until he, or a wall, hits it. Its state machine decides what a hit does.
 #pragma once
 
+#include "core/framework/EventOf.h"
 #include "gameplay/hero/PlayerModifiers.h"
 #include "gameplay/hero/VehicleConfig.h"
 #include "gameplay/world/Entity.h"
@@ -49,10 +50,10 @@ public:
 
 class Enemy : public Component, public IEntity, public IRecycleable {
 public:
-    using ActiveChangedHandler = std::function<void(bool isActive)>;
+    using ActiveChangedHandler = void(bool isActive);
 
     /// Raised with true whenever any enemy is enabled, and with false whenever one is disabled.
-    static inline Event<bool> onActiveChangedE;
+    static inline EventOf<ActiveChangedHandler> onActiveChangedE;
     static void OnActiveChanged(bool isActive) { onActiveChangedE.Raise(isActive); }
 
     void Describe(Fields& fields) override;
