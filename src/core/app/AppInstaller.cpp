@@ -32,7 +32,10 @@ void AppInstaller::OnStart() {
     appState->Initialize();
     blackboard->Initialize();
     appStateSaver->Initialize();
+    InitializeSupport();
+}
 
+void AppInstaller::InitializeSupport() {
     audioPlayer->Initialize(Blackboard::settings());
     unlockablesTracker->Initialize();
     appTracker->Initialize();

@@ -23,6 +23,8 @@ private:
     void OnCreated() override;
     void OnStart() override;
 
+    void InitializeSupport();
+
     Ref<HardwareConfiguration> hwConfiguration;
     Ref<Configurations> configurations;
     Ref<AppState> appState;
