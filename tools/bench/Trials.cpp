@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Process.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Global.h"
 #include "engine/scene/Scenes.h"
@@ -14,7 +15,6 @@ namespace {
 using namespace Engine;
 using namespace Playtest;
 
-constexpr std::size_t FramesPerBareFrame = 8;
 constexpr double LongestScene = 600;  ///< Seconds.
 
 const Veteran Champion{.castle = 2, .pair = 5, .levels = Veteran::Maxed, .boosters = {9, 9, 9}};
@@ -47,22 +47,23 @@ void PlayRun(Bot& bot) {
 
 }  // namespace
 
-Recording PlayBusiestRun(Child& bareLoop) {
-    Recording recording;
+std::vector<Frame> PlayBusiestRun(Drawing drawing, const std::function<void()>& betweenFrames) {
+    std::vector<Frame> frames;
     std::string scene = "Startup";
     Driver game({}, WithSound(Champion));
     game.aroundFrame = [&](const auto& runFrame) {
         Frame frame{.logic = SecondsOf(runFrame)};
-        frame.whole = frame.logic + SecondsOf([&] { frame.drawCalls = game.Draw(); });
+        if (drawing == Drawing::EveryFrame)
+            frame.whole = frame.logic + SecondsOf([&] { frame.drawCalls = game.Draw(); });
         frame.beginsScene = std::exchange(scene, Scenes::ActiveName()) != Scenes::ActiveName();
         if (const auto hero = SeeHero(); hero && hero->velocity.x > 0) frame.courseX = hero->position.x;
-        recording.frames.push_back(frame);
-        if (recording.frames.size() % FramesPerBareFrame == 0) recording.bareFrames.push_back(bareLoop.Ask("frame"));
+        frames.push_back(frame);
+        betweenFrames();
     };
     Bot bot(game, Skill::Named("expert"));
     PlayRun(bot);
     game.RunFor(1);
-    return recording;
+    return frames;
 }
 
 void PrepareSave(const std::filesystem::path& dataFolder) {

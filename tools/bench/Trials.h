@@ -1,10 +1,9 @@
-// What the benchmark has the game do. All of it is drawn headless and heard through a dummy device.
+// What the benchmark has the game do. It has no window, and is heard through a dummy device.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
-
-#include "Process.h"
 
 namespace Bench {
 
@@ -16,14 +15,12 @@ struct Frame {
     float courseX = 0;  ///< Where the hero is while he is under way; otherwise 0.
 };
 
-struct Recording {
-    std::vector<Frame> frames;
-    std::vector<double> bareFrames;  ///< Seconds; taken in between, so that a busy machine slows both alike.
-};
+enum class Drawing { Never, EveryFrame };
 
 /// An expert with the best of everything goes from the splash screen through a run in the last castle and back to the
-/// main menu. Every frame is drawn.
-Recording PlayBusiestRun(Child& bareLoop);
+/// main menu. He plays alike each time.
+std::vector<Frame> PlayBusiestRun(
+    Drawing drawing, const std::function<void()>& betweenFrames = [] {});
 
 /// Leaves that expert's save in the folder.
 void PrepareSave(const std::filesystem::path& dataFolder);

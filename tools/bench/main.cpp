@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "Process.h"
 #include "Trials.h"
 #include "playtest/Driver.h"
 
@@ -15,6 +16,8 @@ namespace {
 using Samples = std::vector<double>;
 
 constexpr int Starts = 5;
+/// The bare loop takes its turns among the game's frames, so that a busy machine slows both alike.
+constexpr int FramesPerBareFrame = 8;
 /// A scene change is the frames from this many before the new scene's first to this many after it.
 constexpr std::ptrdiff_t ChangeLead = 3, ChangeTail = 30;
 
@@ -72,19 +75,23 @@ nlohmann::ordered_json Measure() {
     // First, while this process has done nothing else: its peak is the game's.
     Child bareLoop({"bare_loop"});
     bareLoop.Read();
-    const auto [frames, bareFrames] = PlayBusiestRun(bareLoop);
+    Samples bareFrames;
+    const auto frames = PlayBusiestRun(Drawing::EveryFrame, [&, count = 0]() mutable {
+        if (++count % FramesPerBareFrame == 0) bareFrames.push_back(bareLoop.Ask("frame"));
+    });
     const double memory = PeakResidentMB(), bareMemory = bareLoop.Ask("memory");
+    const auto undrawnFrames = PlayBusiestRun(Drawing::Never);
     const auto [bareStart, start] = TimeStarts();
     const double growth = Child({"bench", "growth"}).Read();
 
     const auto wholes = OnCourse(frames, &Frame::whole);
     const double bareFrame = Mean(bareFrames);
-    const double logic = Percentile(OnCourse(frames, &Frame::logic), 99);
+    const double logic = Percentile(OnCourse(undrawnFrames, &Frame::logic), 99);
     const auto ms = [](double seconds) { return Rounded(seconds * 1000); };
-    const auto byFifth = [&](double Frame::*time) {
+    const auto byFifth = [&](const std::vector<Frame>& session, double Frame::*time) {
         Samples medians;
         for (float fifth = 0; fifth < 5; ++fifth) {
-            medians.push_back(ms(Percentile(OnCourse(frames, time, fifth / 5, (fifth + 1) / 5), 50)));
+            medians.push_back(ms(Percentile(OnCourse(session, time, fifth / 5, (fifth + 1) / 5), 50)));
         }
         return medians;
     };
@@ -100,8 +107,9 @@ nlohmann::ordered_json Measure() {
              {{"frames", wholes.size()},
               {"distance", std::lround(std::ranges::max(frames, {}, &Frame::courseX).courseX)},
               {"longestFrameMs", ms(std::ranges::max(wholes))},
-              {"frameMsByFifth", byFifth(&Frame::whole)},
-              {"logicMsByFifth", byFifth(&Frame::logic)}}}};
+              {"frameMsByFifth", byFifth(frames, &Frame::whole)},
+              {"logicMsByFifth", byFifth(undrawnFrames, &Frame::logic)},
+              {"logicMsBetweenDrawings", ms(Percentile(OnCourse(frames, &Frame::logic), 99))}}}};
 }
 
 }  // namespace

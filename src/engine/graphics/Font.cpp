@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr int PageSide = 1024;
+constexpr int SpareRows = 256;  ///< For the new glyphs of one frame, so that they seldom need a second page.
 
 /// Close enough together that shrinking to the wanted size stays sharp, and few, so that pulsing text makes few.
 constexpr int RasterSizes[] = {16, 22, 28, 36, 46, 60, 78, 100, 136};
@@ -113,9 +114,11 @@ void Font::Store(const Mask& mask, Sprite::Frame& frame) {
 }
 
 void Font::Trim() {
-    if (neededPages == 0) neededPages = pages.size();
-    if (pages.size() <= neededPages) return;
-    neededPages = 0;
+    if (pages.empty()) return;
+    const int usedRows = int(pages.size() - 1) * PageSide + shelfY + shelfHeight;
+    if (neededRows == 0) neededRows = usedRows;
+    if (usedRows <= std::max(2 * neededRows, PageSide - SpareRows)) return;
+    neededRows = 0;
     glyphs.clear();
     pages.clear();
 }

@@ -28,7 +28,7 @@ public:
     /// bounds are pixels from the pen on the baseline; a blank has no texture. It is good until Trim.
     const Sprite::Frame& Glyph(char32_t code, int size, float outline, float drop);
 
-    /// Forgets the pictures once they fill more pages than a frame needs. Call it between every two frames.
+    /// Forgets the pictures once their page is nearly full of old ones. Call it between every two frames.
     void Trim();
 
 private:
@@ -44,7 +44,7 @@ private:
     // Glyphs fill the last page shelf by shelf.
     std::vector<std::shared_ptr<Texture>> pages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
-    std::size_t neededPages = 0;  ///< What the first frame after the last forgetting filled.
+    int neededRows = 0;  ///< What the first frame after the last forgetting filled.
 };
 
 }  // namespace Engine

@@ -42,6 +42,15 @@ std::vector<const Texture*> WantedSoon() {
     return pages;
 }
 
+/// Strip by strip, to need no copy of its size.
+void Clear(SDL_Texture* target, const Texture& texture) {
+    const std::vector<Uint32> clear(texture.width * StripRows);
+    for (int top = 0; top < texture.height; top += StripRows) {
+        const SDL_Rect place{0, top, texture.width, std::min(StripRows, texture.height - top)};
+        SDL_UpdateTexture(target, &place, clear.data(), texture.width * TexelBytes);
+    }
+}
+
 void Apply(SDL_Texture* target, const Texture::Patch& patch) {
     std::vector<Uint32> texels;
     for (const Uint32 alpha : patch.alpha) texels.push_back(alpha * 0x01010101);
@@ -105,7 +114,8 @@ void Renderer::LoadAhead(const std::vector<const Texture*>& wantedSoon) {
 SDL_Texture* Renderer::Upload(const Texture& texture) {
     auto& resident = ResidentOf(texture);
     while (resident.unread) LoadStrip(resident, texture.width);
-    while (resident.patches < texture.patches.size()) Apply(resident.texture.get(), texture.patches[resident.patches++]);
+    while (resident.patches < texture.patches.size())
+        Apply(resident.texture.get(), texture.patches[resident.patches++]);
     return resident.texture.get();
 }
 
@@ -116,10 +126,11 @@ Renderer::Resident& Renderer::ResidentOf(const Texture& texture) {
     auto& resident = residents.emplace(texture.weak_from_this(), Resident{Create(texture)}).first->second;
     if (!texture.file.empty()) {
         resident.unread = std::make_unique<PngReader>(texture.file, texture.width, texture.height);
-    } else {
-        auto texels = texture.greyOf ? GreyTexels(texture) : texture.texels;
-        texels.resize(std::size_t(texture.width) * texture.height * TexelBytes);
+    } else if (texture.greyOf || !texture.texels.empty()) {
+        const auto texels = texture.greyOf ? GreyTexels(texture) : texture.texels;
         SDL_UpdateTexture(resident.texture.get(), nullptr, texels.data(), texture.width * TexelBytes);
+    } else {
+        Clear(resident.texture.get(), texture);
     }
     return resident;
 }
