@@ -9,7 +9,7 @@ class ContentTest : public CoreTest {
 protected:
     /// An object of a built template, with what was authored for it.
     struct Node {
-        /// One of its components' fields; a failure when there is no such component.
+        /// A field of a component that it must have, if the field was authored.
         std::optional<Engine::Data> Field(std::string_view component, std::string_view field) const;
         /// The object that a component's field refers to.
         Node Follow(std::string_view component, std::string_view field) const;

@@ -26,6 +26,15 @@ protected:
         return InGameplay([&](const Node& node) { return node.Has(component); }).at(0);
     }
 
+    std::int64_t HookOrder(const std::string& path, const std::string& component) {
+        for (const auto& node : Build(path)) {
+            if (!node.Has(component)) continue;
+            const auto order = node.Field(component, "hookOrder");
+            return order ? order->Integer() : 0;
+        }
+        throw std::logic_error(path + " has no " + component);
+    }
+
     static const UnderpantsModifierConfig& Modifier(const UnderpantsConfig& item, UnderpantsAttribute attribute) {
         return item.modifiers.at(int(attribute));
     }
@@ -62,11 +71,11 @@ TEST_F(RulesTest, TheHeroHasOneColliderOutsideHisVehiclesAndFallsBeforeHeSteers)
         EXPECT_TRUE(std::ranges::none_of(Build("Vehicles/" + vehicle), isHerosCollider)) << vehicle;
     }
 
-    const auto orderOf = [&](const std::string& component) {
-        const auto order = InGameplay(component).Field(component, "hookOrder");
-        return order ? order->Integer() : 0;
-    };
-    EXPECT_LT(orderOf("MockGravity"), orderOf("DefaultVehicleControl"));
+    EXPECT_LT(HookOrder("Scenes/Gameplay", "MockGravity"), HookOrder("Scenes/Gameplay", "DefaultVehicleControl"));
+}
+
+TEST_F(RulesTest, TheCarouselListensBeforeTheWardrobeSetsItselfUp) {
+    EXPECT_LT(HookOrder("Menus/MainMenu", "UnderpantsSelectionView"), HookOrder("Menus/MainMenu", "WardrobeMenu"));
 }
 
 TEST_F(RulesTest, NothingThatEndsAStretchCanBeFlownOver) {

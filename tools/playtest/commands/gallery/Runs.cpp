@@ -52,7 +52,7 @@ public:
         }
         if (menus.back() != "GameplayHUDMenu") return;
 
-        if (hero->vehicle == "Launcher" && hero->zone == 3) album.Take("launcher");
+        if (hero->vehicle == "Launcher" && hero->zone > 1) album.Take("launcher");
         if (hero->vehicle == "Revive") album.TakeAfter("revive", {0.8, 1.4});
         if (hero->vehicle == "SpringBoots") album.TakeAfter("boots", {0.6});
         if (hero->vehicle != "DefaultVehicle") return;
@@ -60,7 +60,7 @@ public:
         album.TakeAfter("launch", {0.1});
         if (hero->position.y > HighUp && hero->velocity.y < 0) album.Take("high-up");
         if (hero->velocity.x > Fast && hero->grounded) album.Take("fast");
-        if (album.Has("result") && !album.Has("pause") && hero->position.x > 50) {
+        if (results > 0 && !album.Has("pause") && hero->position.x > 50) {
             game.Back();
             game.RunFor(0.5);
             album.Take("pause");
@@ -104,13 +104,18 @@ private:
 void Play(const Driver::Options& options, Album& album, const Veteran& save, int runs) {
     auto& game = album.StartGame(options, save);
     Spotter spotter(album);
-    Bot bot(game, Skill::Named("expert"));
-    bot.shops = bot.watchesAds = false;
+    int goal = 0;
     const auto isDone = [&] {
         spotter.Look(game);
-        return album.Has("boss-defeat") ? album.Has("result-of-victory") : spotter.results >= runs;
+        return album.Has("boss-defeat") ? album.Has("result-of-victory") : spotter.results >= goal;
     };
-    bot.PlayUntil(isDone, runs * LongestRun);
+    // A poor run first, which ends at a wall more often and leaves a record to beat.
+    for (const auto& [skill, count] : {std::pair("idle", 1), std::pair("expert", runs)}) {
+        goal += count;
+        Bot bot(game, Skill::Named(skill));
+        bot.shops = bot.watchesAds = false;
+        bot.PlayUntil(isDone, count * LongestRun);
+    }
 }
 
 }  // namespace

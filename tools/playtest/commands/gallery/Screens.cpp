@@ -35,8 +35,8 @@ void Press(Driver& game, const std::string& button) {
 void PhotographTutorials(const Driver::Options& options, const std::filesystem::path& folder) {
     Album album(folder);
     auto& game = album.StartGame(options);
-    album.TakeAfter("consent", {Settling});
-    game.RunFor(2 * Settling);
+    game.RunFor(LongestWait);
+    album.Take("consent");
 
     // A tutorial says several things in one menu; its longest text tells them apart.
     std::set<std::string> said;
@@ -106,6 +106,9 @@ void PhotographMenus(const Driver::Options& options, const std::filesystem::path
         Press(game, "TapArea");
         game.RunFor(Settling);
         album.Take("main-menu-" + castles[i].ID());
+        game.TapButton("Play");
+        if (game.StepUntil([] { return std::ranges::count(SeeMenus(), "LoadingMenu") > 0; }, Settling))
+            album.Take("loading");
     }
 
     auto& game = album.StartGame(options, Veteran{.coins = 3400});
