@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Global.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "gameplay/world/Boss.h"
 #include "playtest/Bot.h"
 #include "playtest/Saves.h"
 
@@ -57,6 +59,7 @@ std::vector<Frame> PlayBusiestRun(Drawing drawing, const std::function<void()>& 
             frame.whole = frame.logic + SecondsOf([&] { frame.drawCalls = game.Draw(); });
         frame.beginsScene = std::exchange(scene, Scenes::ActiveName()) != Scenes::ActiveName();
         if (const auto hero = SeeHero(); hero && hero->velocity.x > 0) frame.courseX = hero->position.x;
+        frame.hasBoss = World::Find<Orrikel::Vrom::Boss>();
         frames.push_back(frame);
         betweenFrames();
     };

@@ -12,6 +12,7 @@ struct Frame {
     double whole = 0;  ///< Seconds until the picture was finished.
     int drawCalls = 0;
     bool beginsScene = false;
+    bool hasBoss = false;
     float courseX = 0;  ///< Where the hero is while he is under way; otherwise 0.
 };
 

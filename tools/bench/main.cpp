@@ -106,6 +106,7 @@ nlohmann::ordered_json Measure() {
             {"run",
              {{"frames", wholes.size()},
               {"distance", std::lround(std::ranges::max(frames, {}, &Frame::courseX).courseX)},
+              {"reachedBoss", std::ranges::any_of(frames, &Frame::hasBoss)},
               {"longestFrameMs", ms(std::ranges::max(wholes))},
               {"frameMsByFifth", byFifth(frames, &Frame::whole)},
               {"logicMsByFifth", byFifth(undrawnFrames, &Frame::logic)},
