@@ -47,6 +47,15 @@ TEST_F(WorldTest, TheGroundIsWholeAroundTheHeroAtTopSpeedAndEndsAtTheBoss) {
     EXPECT_GT(World::Find<Boss>()->object->WorldPosition().x, hero->object->WorldPosition().x + 50);
 }
 
+TEST_F(WorldTest, ChunksThatAreFilledOnOnePieceShareOneBuilding) {
+    spawner->canSpawn = true;
+    for (int i = 0; i < 40; ++i) spawner->SpawnChunk();
+    spawner->canSpawn = false;
+    SetSpeed(1);
+    RunFor(1);
+    EXPECT_THAT(World::FindAll<Building>(), SizeIs(1));
+}
+
 TEST_F(WorldTest, WhatIsLeftBehindOrFallsAwayIsRecycled) {
     SetSpeed(25);
     const Ref<Object> passed = SpawnEnemy("AerialEnemy_Normal", {20, 11}).object;
