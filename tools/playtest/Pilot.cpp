@@ -43,6 +43,11 @@ struct Arc {
         const float flown = std::max(time - start, 0.0f);
         return std::max(height + (verticalSpeed - Gravity * flown / 2) * flown, RollingHeight);
     }
+    /// When it comes down to that height.
+    float TimeOf(float level) const {
+        const float square = verticalSpeed * verticalSpeed + 2 * Gravity * (height - level);
+        return start + (verticalSpeed + std::sqrt(std::max(square, 0.0f))) / Gravity;
+    }
     void Lift(float time, float speed) { *this = {time, HeightAt(time), speed}; }
 };
 
@@ -95,9 +100,7 @@ void Pilot::WatchLaunchBar(const HeroView& hero, double now) {
 
 void Pilot::WatchBoots(const HeroView& hero, double now) {
     constexpr float Early = 0.1f;  // The spring stays open for a while.
-    const float rise = hero.velocity.y;
-    const float drop = rise * rise + 2 * Gravity * (hero.position.y - SpringReach);
-    const float delay = (rise + std::sqrt(std::max(drop, 0.0f))) / Gravity - Early;
+    const float delay = Arc{0, hero.position.y, hero.velocity.y}.TimeOf(SpringReach) - Early;
     if (delay >= skill.reaction && delay < skill.reaction + LookInterval) MeanToTapAt(now + delay);
 }
 
@@ -156,7 +159,12 @@ float Pilot::Prospect(const HeroView& hero, float jumpDelay) const {
             break;
         }
     }
-    return gain;
+    if (jumpDelay < Never) arc.Lift(jumpDelay, jumpSpeed);
+
+    // In the air he passes over ground enemies that he cannot see yet.
+    constexpr float Foresight = 0.9f;
+    constexpr float MissedEachSecond = 2;
+    return gain - MissedEachSecond * std::max(arc.TimeOf(RollingHeight) - Foresight, 0.0f);
 }
 
 void Pilot::MeanToTapAt(double time) {

@@ -63,6 +63,7 @@ void RunLog::End() {
     run.distance = tracker.distance.Value();
     run.coins = tracker.coins.Value();
     run.isRecord = run.distance > GameplayTracker::bestDistance();
+    run.caughtCarrier = tracker.isLootboxCarrierCaught;
     runs.push_back(run);
 }
 

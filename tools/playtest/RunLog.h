@@ -24,7 +24,8 @@ struct RunRecord {
     int bossHits = 0;
     bool beatBoss = false;
     bool isRecord = false;
-    std::map<std::string, int> hits;  ///< By the enemy's name.
+    bool caughtCarrier = false;
+    std::map<std::string, int> hits;  ///< By the enemy's name; what a slam kills is not among them.
 };
 
 /// Must not outlive the driver.

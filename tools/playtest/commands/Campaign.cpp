@@ -33,6 +33,7 @@ Json ToJson(std::size_t number, const RunRecord& run) {
             {"record", run.isRecord},
             {"bossHits", run.bossHits},
             {"beatBoss", run.beatBoss},
+            {"caughtCarrier", run.caughtCarrier},
             {"hits", run.hits}};
 }
 

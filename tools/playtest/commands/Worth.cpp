@@ -61,20 +61,26 @@ int Worth(const Driver::Options& options, Arguments& arguments) {
                   << std::endl;
     };
 
-    const Veteran save{.castle = castle, .pair = pair};
-    const auto plain = Play(options, save, count);
+    const auto play = [&](const Veteran& save) { return Play(options, save, count); };
     if (pair > 0) {
-        report("pair", Play(options, {.castle = castle, .pair = pair - 1, .levels = Veteran::Maxed}, count), plain);
+        const auto outgrown = play({.castle = castle, .pair = pair - 1, .levels = Veteran::Maxed});
+        report("pair", outgrown, play({.castle = castle, .pair = pair}));
     }
+
+    // Upgrades are bought side by side, so each is tried with the others about halfway.
+    const Veteran halfway{.castle = castle, .pair = pair, .levels = {3, 3, 3, 3}};
     for (const auto attribute : Engine::EnumValues<UnderpantsAttribute>()) {
-        auto upgraded = save;
-        upgraded.levels[int(attribute)] = Veteran::Maxed[int(attribute)];
-        report(NameOf(attribute), plain, Play(options, upgraded, count));
+        auto without = halfway, with = halfway;
+        without.levels[int(attribute)] = 0;
+        with.levels[int(attribute)] = Veteran::Maxed[int(attribute)];
+        report(NameOf(attribute), play(without), play(with));
     }
+
+    const auto plain = play(halfway);
     for (const auto booster : Engine::EnumValues<BoosterType>()) {
-        auto boosted = save;
+        auto boosted = halfway;
         boosted.boosters[int(booster)] = 1;
-        report(NameOf(booster), plain, Play(options, boosted, count));
+        report(NameOf(booster), plain, play(boosted));
     }
     return EXIT_SUCCESS;
 }
