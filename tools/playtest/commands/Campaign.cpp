@@ -11,7 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::size_t MostRuns = 400;
+constexpr std::size_t MostRuns = 600;
 constexpr double LongestRound = 600;  ///< Seconds from the end of one run to the end of the next.
 
 double Minutes() {
