@@ -8,6 +8,7 @@
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 namespace {
 
@@ -48,6 +49,29 @@ TEST_F(KeyValueStoreTest, MovesAsideAFileThatIsNoDatabase) {
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), junk.size());
     Restart();
     EXPECT_EQ(Store().Load("key"), "value");
+}
+
+TEST_F(KeyValueStoreTest, KeepsTheWholeRecordsOfADamagedFileAndSavesAgain) {
+    constexpr int Page = 4096;  // The first has the schema, the second the rows, the third the index.
+    const auto overwrite = [&](int place) { std::fstream(file).seekp(place) << "junk"; };
+    const std::function<void()> harms[] = {
+        [&] { overwrite(0); },
+        [&] { overwrite(Page); },
+        [&] { overwrite(3 * Page - 5); },
+        [&] { std::filesystem::resize_file(file, 2 * Page); },
+    };
+    const std::string longText(300, 'x');
+    for (const auto& harm : harms) {
+        Store().Save("kept", "old");
+        Store().Save("kept", longText);
+        Store().Save("changed", "old");
+        Restart();
+        harm();
+        Store().Save("changed", "new");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
+        Restart();
+        EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", longText)));
+    }
 }
 
 TEST_F(KeyValueStoreTest, WritesWhatFailedWithTheNextSave) {

@@ -18,6 +18,16 @@ void Fire(Trigger trigger, const std::optional<std::string>& id = {}) {
     unlockables.Unlock(std::move(rows));
 }
 
+/// A row that has been applied proves that the tutorial it waited for was completed. After damage to the tutorial
+/// record they would otherwise all run at once, and the wardrobe's would take the player's upgrades away.
+void RestoreCompletions() {
+    const auto& unlockables = Blackboard::Unlockables();
+    for (const auto& id : unlockables.unlockedItems()) {
+        const auto* row = unlockables.GetConfig(id);
+        if (row && row->trigger.type == Trigger::CompleteTutorial) Blackboard::Tutorial().Complete(row->trigger.id);
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(GameUnlockablesTracker);
@@ -26,6 +36,8 @@ void GameUnlockablesTracker::Initialize() {
     Subscribe();
     // A completion and its unlocks are two saves, and the game may have been killed between them.
     for (const auto& id : Blackboard::Tutorial().completedTutorials()) OnTutorialCompleted(id);
+    for (const auto& id : Blackboard::Player().bossDefeated()) OnBossDefeated(id);
+    RestoreCompletions();
 }
 
 void GameUnlockablesTracker::Subscribe() {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/Salvage.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* connection)
         : runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
+    explicit DatabaseError(const std::string& damage) : runtime_error(damage), code(SQLITE_CORRUPT) {}
 
     bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
 
@@ -66,6 +68,10 @@ public:
     }
 
     std::map<std::string, std::string> ReadRecords() {
+        // Damage to the index would show only later, as writes that fail for ever or that leave old rows behind.
+        if (const auto verdict = Run("PRAGMA integrity_check(1)").at(0).at(0); verdict != "ok") {
+            throw DatabaseError(verdict.substr(verdict.rfind('\n') + 1));
+        }
         std::map<std::string, std::string> records;
         if (Run("SELECT 1 FROM sqlite_master WHERE name = 'records'").empty()) return records;
         for (const auto& row : Run("SELECT key, value FROM records")) records[row[0]] = row[1];
@@ -100,6 +106,7 @@ std::string KeyValueStore::Load(const std::string& key, const std::string& fallb
 }
 
 void KeyValueStore::Save(const std::string& key, std::string value) {
+    saving.Emit(key, value);
     values[key] = std::move(value);
     pendingKeys.insert(key);
     WritePending();
@@ -117,12 +124,17 @@ void KeyValueStore::ReadFile() {
         values = Database(UriOf(file), SQLITE_OPEN_READWRITE).ReadRecords();
     } catch (const DatabaseError& error) {
         if (error.IsDamage()) {
-            Log::Error("{} is damaged ({}); it is moved aside and the game starts fresh", file.string(), error.what());
+            Log::Error("{} is damaged ({}); it is moved aside and what is whole is kept", file.string(), error.what());
+            values = SalvageRecords(file);
             MoveFileAside();
-        } else if (error.code != SQLITE_BUSY && !HasLog(file)) {
-            // A read-only folder or a full disk has no room for the side files that an ordinary read needs. This
-            // way of reading would miss what a log file holds, so it serves only without one.
-            values = Database(UriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY).ReadRecords();
+            for (const auto& [key, value] : values) pendingKeys.insert(key);
+            WritePending();
+        } else if (error.code != SQLITE_BUSY) {
+            // A read-only folder or a full disk has no room for the side files that an ordinary read needs. The first
+            // way of reading keeps the log's index in memory; the second does without a log.
+            Database reader(UriOf(file) + (HasLog(file) ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY);
+            reader.Run("PRAGMA locking_mode = EXCLUSIVE");
+            values = reader.ReadRecords();
         } else {
             throw;
         }

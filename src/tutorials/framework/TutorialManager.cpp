@@ -21,6 +21,8 @@ void TutorialManager::Initialize() {
 }
 
 void TutorialManager::InitializeReadyTutorial(const std::string& id) {
+    // One that is completed is unlocked again when the record of the unlocks has been damaged.
+    if (Blackboard::Tutorial().Status(id) != TutorialStatus::Ready) return;
     const Template source("Tutorial/" + id);
     if (!source.Exists()) return Log::Error("The tutorial {} has no template", id);
 

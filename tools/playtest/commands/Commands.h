@@ -6,6 +6,12 @@
 
 namespace Playtest {
 
+// In stress/.
+int Monkey(const Driver::Options& options, Arguments& arguments);
+int Repeat(const Driver::Options& options, Arguments& arguments);
+int Kills(const Driver::Options& options, Arguments& arguments);
+int Damage(const Driver::Options& options, Arguments& arguments);
+
 int Serve(const Driver::Options& options, Arguments& arguments);
 int Campaign(const Driver::Options& options, Arguments& arguments);
 int Gallery(const Driver::Options& options, Arguments& arguments);

@@ -1,3 +1,5 @@
+#include "playtest/commands/Serve.h"
+
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -37,6 +39,7 @@ std::function<void(Driver&)> Parse(const std::string& line) {
     if (name == "focus") action = std::bind(&Driver::SetFocus, _1, number(0, 1) > 0);
     if (name == "clock") action = std::bind(&Driver::MoveClock, _1, number(-LongestJump, LongestJump));
     if (name == "wait") action = std::bind(&Driver::RunFor, _1, number(0, 1e6));
+    if (name == "draw") action = &Driver::Draw;
     if (name == "restart") action = [](Driver& driver) { driver.Restart(); };
     if (name == "press") {
         action = [button = words.TakeWord("a button")](Driver& driver) {
@@ -83,35 +86,49 @@ Json ToJson(const std::vector<T>& views) {
     return list;
 }
 
-Json Answer(Driver& driver) {
-    const View view = See();
-    return {{"time", Rounded(view.time)},
-            {"scene", view.scene},
-            {"menus", view.menus},
-            {"buttons", ToJson(view.buttons)},
-            {"texts", view.texts},
-            {"hero", view.hero ? ToJson(*view.hero) : Json()},
-            {"enemies", ToJson(view.enemies)},
-            {"sounds", driver.TakeSounds()},
-            {"urls", driver.TakeUrls()},
-            {"errors", driver.TakeErrors()},
-            {"quit", view.quit}};
-}
-
 }  // namespace
 
+void Perform(Driver& driver, const std::string& command) {
+    Parse(command)(driver);
+}
+
+std::string Answer(Driver& driver) {
+    const View view = See();
+    const Json answer{{"time", Rounded(view.time)},
+                      {"scene", view.scene},
+                      {"menus", view.menus},
+                      {"buttons", ToJson(view.buttons)},
+                      {"texts", view.texts},
+                      {"hero", view.hero ? ToJson(*view.hero) : Json()},
+                      {"enemies", ToJson(view.enemies)},
+                      {"sounds", driver.TakeSounds()},
+                      {"urls", driver.TakeUrls()},
+                      {"errors", driver.TakeErrors()},
+                      {"quit", view.quit}};
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Driver::Preparation TakeSave(Arguments& arguments) {
+    if (!arguments.TakeSwitch("--veteran")) return {};
+    const auto number = [&](std::string_view option, double high) {
+        return ParseNumber(arguments.TakeOption(option).value_or("0"), 0, high);
+    };
+    Veteran veteran{.coins = float(number("--coins", 1e9)),
+                    .castle = int(number("--castle", 99)),
+                    .nextTutorial = arguments.TakeOption("--tutorial").value_or(""),
+                    .pair = int(number("--pair", 99))};
+    veteran.levels.fill(int(number("--level", 99)));
+    veteran.boosters.fill(int(number("--boosters", 1e9)));
+    return veteran;
+}
+
 int Serve(const Driver::Options& options, Arguments& arguments) {
-    Driver::Preparation save;
-    if (arguments.TakeSwitch("--veteran")) {
-        save = Veteran{.coins = float(ParseNumber(arguments.TakeOption("--coins").value_or("0"), 0, 1e9)),
-                       .castle = int(ParseNumber(arguments.TakeOption("--castle").value_or("0"), 0, 99)),
-                       .nextTutorial = arguments.TakeOption("--tutorial").value_or("")};
-    }
+    const auto save = TakeSave(arguments);
     arguments.RejectRest();
     Driver driver(options, save);
     for (std::string line; std::getline(std::cin, line);) {
-        Engine::Guarded([&] { Parse(line)(driver); });
-        std::cout << Answer(driver).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        Engine::Guarded([&] { Perform(driver, line); });
+        std::cout << Answer(driver) << std::endl;
     }
     return EXIT_SUCCESS;
 }

@@ -8,10 +8,8 @@ using namespace Playtest;
 
 int main(int count, char** words) {
     const std::map<std::string, decltype(&Serve)> commands{
-        {"serve", Serve},
-        {"campaign", Campaign},
-        {"gallery", Gallery},
-        {"worth", Worth},
+        {"serve", Serve},   {"monkey", Monkey},     {"repeat", Repeat},   {"kills", Kills},
+        {"damage", Damage}, {"campaign", Campaign}, {"gallery", Gallery}, {"worth", Worth},
     };
     try {
         Arguments arguments({words + 1, words + count});

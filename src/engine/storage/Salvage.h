@@ -1,0 +1,14 @@
+// Finds the records that are still whole in a save file which SQLite no longer reads.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Engine {
+
+/// Looks through the bytes of the file, and of its write-ahead log, for rows of two texts; of several with the same
+/// key, the latest counts. Nothing tells whether a text is as it was saved.
+std::map<std::string, std::string> SalvageRecords(const std::filesystem::path& file);
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+// The command `damage`. Each case harms a copy of a well-used save in one way, and then plays on it.
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "playtest/commands/Commands.h"
+#include "playtest/commands/Serve.h"
+#include "playtest/stress/Child.h"
+#include "playtest/stress/Harm.h"
+#include "playtest/stress/Rampage.h"
+
+namespace Playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// So many seeds in a row share one save, which takes a while to make.
+constexpr std::uint64_t CasesPerSave = 50;
+
+bool TellsOfDamage(const std::string& line) {
+    return line.starts_with("Saved ") || line.starts_with("A saved record") || line.find("save.db") != line.npos;
+}
+
+/// Leaves the files as they are while a game runs, and such that a start changes no record.
+void MakeUsedSave(Driver::Options options, const fs::path& folder) {
+    const TemporaryFolder played;
+    options.dataFolder = played.path;
+    Child child([&] {
+        Arguments save(RandomSave(options.seed));
+        {
+            Driver game(options, TakeSave(save));
+            Rampage monkey(game);
+            while (monkey.Seconds() < 60) monkey.Act();
+            monkey.FinishRun();
+        }
+        Driver game(options);
+        game.Step();
+        game.SetFocus(false);
+        fs::copy(played.path, folder);
+    });
+    if (const auto failure = child.Failure()) throw std::runtime_error("Making the save: " + *failure);
+}
+
+void Try(const Harm& harm, const Driver::Options& options) {
+    Dice dice(options.seed);
+    auto unharmed = ReadSave(options.dataFolder);
+    harm.apply(dice, options.dataFolder, unharmed);
+
+    Driver game(options);
+    game.Step();
+    ExpectKept("After the start", unharmed, LiveRecords());
+
+    Rampage monkey(game);
+    monkey.isErrorExpected = TellsOfDamage;
+    monkey.FinishRun();
+    while (dice.Chance(0.98)) monkey.Act();
+
+    game.SetFocus(false);
+    const auto played = LiveRecords();
+    game.Restart(0, [&] {
+        if (harm.isWritable) ExpectKept("At the start after that", played, LiveRecords());
+        for (const auto& [key, text] : unharmed) {
+            if (!LiveRecords().contains(key)) throw std::runtime_error("At the start after that, " + key + " is gone");
+        }
+    });
+    monkey.CheckLog();
+}
+
+}  // namespace
+
+int Damage(const Driver::Options& chosen, Arguments& arguments) {
+    const int count = int(ParseNumber(arguments.TakeOption("--count").value_or("10"), 1, 1e6));
+    arguments.RejectRest();
+
+    std::optional<TemporaryFolder> usedSave;
+    std::map<std::string, int> cases;
+    std::vector<std::uint64_t> failedSeeds;
+    for (auto options = chosen; options.seed < chosen.seed + count; ++options.seed) {
+        if (!usedSave || options.seed % CasesPerSave == 0) {
+            auto maker = chosen;
+            maker.seed = options.seed / CasesPerSave + 1;
+            MakeUsedSave(maker, usedSave.emplace().path);
+        }
+        const auto& harm = Harms()[options.seed % Harms().size()];
+        Engine::Log::Info("Seed {}: {}", options.seed, harm.name);
+        ++cases[harm.name];
+
+        const TemporaryFolder copy(usedSave->path);
+        options.dataFolder = copy.path;
+        if (const auto failure = Child([&] { Try(harm, options); }).Failure()) {
+            Engine::Log::Error("Seed {}, {}: {}", options.seed, harm.name, *failure);
+            failedSeeds.push_back(options.seed);
+        }
+    }
+    std::cout << nlohmann::ordered_json{{"cases", cases}, {"failedSeeds", failedSeeds}} << std::endl;
+    return failedSeeds.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace Playtest

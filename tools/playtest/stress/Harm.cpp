@@ -1,0 +1,195 @@
+#include "playtest/stress/Harm.h"
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+
+namespace Playtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Edit = void(Dice& dice, std::string& bytes);
+
+constexpr char PlayerKey[] = "PlayerProgressState";
+
+constexpr const char* Shapes[] = {"null", "true", "7",      "\"\"", "\"text\"", "[]",
+                                  "{}",   "[[]]", "[null]", "[{}]", "[1,2]"};
+constexpr const char* Extremes[] = {
+    "2147483647",
+    "2147483647",
+    "2147483646",
+    "-2147483648",
+    "2147483648",
+    "9223372036854775807",
+    "-9223372036854775808",
+    "18446744073709551615",
+    "3155378975999999999",
+    "3.4e38",
+    "-3.4e38",
+    "1e300",
+    "1e9",
+    "1e-40",
+    "0.5",
+    "0",
+    "-1",
+    "99",
+};
+
+void Cut(Dice& dice, std::string& bytes) {
+    bytes.resize(dice.Below(bytes.size()));
+}
+
+void Flip(Dice& dice, std::string& bytes) {
+    for (int flips = int(dice.Magnitude(1, 12)); flips > 0; --flips) {
+        // Most of a database is padding.
+        int at = dice.Below(bytes.size());
+        for (int tries = dice.Below(30); bytes[at] == 0 && tries > 0; --tries) at = dice.Below(bytes.size());
+        bytes[at] ^= char(dice.Chance(0.5) ? 1 << dice.Below(8) : 1 + dice.Below(255));
+    }
+}
+
+void Collect(Json& node, std::vector<Json*>& nodes) {
+    nodes.push_back(&node);
+    if (!node.is_structured()) return;
+    for (auto& child : node) Collect(child, nodes);
+}
+
+void Reshape(Dice& dice, std::string& text) {
+    auto record = Json::parse(text);
+    std::vector<Json*> nodes;
+    Collect(record, nodes);
+    auto& node = *dice.Pick(nodes);
+    if (!node.is_structured() || node.empty() || dice.Chance(0.4)) {
+        node = Json::parse(dice.Pick(Shapes));
+    } else if (node.is_array() && dice.Chance(0.4)) {
+        node.push_back(Json(dice.Pick(node)));
+    } else {
+        node.erase(std::next(node.begin(), dice.Below(node.size())));
+    }
+    text = record.dump();
+}
+
+void Exaggerate(Dice& dice, std::string& text) {
+    auto record = Json::parse(text);
+    std::vector<Json*> nodes;
+    Collect(record, nodes);
+    for (auto* node : nodes) {
+        if (node->is_number() && dice.Chance(0.5)) *node = Json::parse(dice.Pick(Extremes));
+        if (node->is_boolean() && dice.Chance(0.3)) *node = !node->get<bool>();
+    }
+    text = record.dump();
+}
+
+/// A player record that has come to name another version, or none, wipes the save on purpose.
+void AllowWipe(const fs::path& folder, Records& records) {
+    const auto player = Json::parse(ReadSave(folder)[PlayerKey], nullptr, false);
+    const auto version = Json::json_pointer("/version/value");
+    if (player.is_object() && (!player.contains(version) || player[version] != Engine::Application::Version()))
+        records.clear();
+}
+
+template <Edit edit>
+void InRecords(Dice& dice, const fs::path& folder, Records& records) {
+    Records hit;
+    for (int count = int(dice.Magnitude(1, records.size())); count > 0; --count) {
+        auto& [key, text] =
+            *hit.insert(records.extract(std::next(records.begin(), dice.Below(records.size())))).position;
+        edit(dice, text);
+        Engine::Log::Info("{} becomes {}", key, text);
+    }
+    WriteSave(folder, hit);
+    AllowWipe(folder, records);
+}
+
+/// The bytes before and after.
+std::pair<std::string, std::string> EditFile(Edit edit, Dice& dice, const fs::path& file) {
+    const auto before = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    auto after = before;
+    edit(dice, after);
+    std::ofstream(file, std::ios::binary) << after;
+    return {before, after};
+}
+
+/// A record counts as hit when its key, its text or the few bytes before them that give their lengths are.
+template <Edit edit>
+void InFile(Dice& dice, const fs::path& folder, Records& records) {
+    constexpr std::size_t LongestLengths = 9;
+    SettleSave(folder);
+    const auto [before, after] = EditFile(edit, dice, folder / "save.db");
+    std::erase_if(records, [&](const auto& record) {
+        const auto row = record.first + record.second;
+        const auto start = before.find(row) - LongestLengths, size = row.size() + LongestLengths;
+        return after.size() < start + size || after.compare(start, size, before, start, size) != 0;
+    });
+    AllowWipe(folder, records);
+}
+
+/// The write-ahead log that a killed game leaves. Whatever was saved after the damaged place falls back to older
+/// values.
+template <Edit edit>
+void InLog(Dice& dice, const fs::path& folder, Records& records) {
+    EditFile(edit, dice, folder / "save.db-wal");
+    records.clear();
+}
+
+/// Half the time the last game has ended in good order.
+void MaybeDropLog(Dice& dice, const fs::path& folder) {
+    if (dice.Chance(0.5)) SettleSave(folder);
+}
+
+/// No file may grow beyond a size, which needs no right to mount a disk.
+void FillDisk(Dice& dice, const fs::path& folder, Records&) {
+    MaybeDropLog(dice, folder);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = dice.Chance(0.4) ? 0 : dice.Below(100'000);
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void ForbidWriting(Dice& dice, const fs::path& folder, Records&) {
+    MaybeDropLog(dice, folder);
+    const auto forbid = [](const fs::path& path) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    };
+    for (const auto& file : fs::directory_iterator(folder)) forbid(file);
+    forbid(folder);
+
+    // Or root would write all the same.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[2]{};
+    syscall(SYS_capget, &header, rights);
+    rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, rights);
+    if (std::ofstream(folder / "probe")) throw std::runtime_error("The folder cannot be made read-only");
+}
+
+}  // namespace
+
+std::span<const Harm> Harms() {
+    static constexpr Harm harms[] = {
+        {"extremeValues", InRecords<Exaggerate>},
+        {"wrongShape", InRecords<Reshape>},
+        {"fileCut", InFile<Cut>},
+        {"fileFlipped", InFile<Flip>},
+        {"recordCut", InRecords<Cut>},
+        {"recordFlipped", InRecords<Flip>},
+        {"logCut", InLog<Cut>},
+        {"logFlipped", InLog<Flip>},
+        {"fullDisk", FillDisk, false},
+        {"readOnly", ForbidWriting, false},
+    };
+    return harms;
+}
+
+}  // namespace Playtest

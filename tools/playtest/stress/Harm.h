@@ -1,0 +1,21 @@
+// The ways in which a save gets damaged.
+#pragma once
+
+#include <span>
+
+#include "playtest/stress/Dice.h"
+#include "playtest/stress/Folders.h"
+
+namespace Playtest {
+
+struct Harm {
+    const char* name;
+    /// Damages a data folder, and takes out of `records`, which are those of its save, the ones that it has hit.
+    void (*apply)(Dice& dice, const std::filesystem::path& folder, Records& records);
+    /// Whether the process can save afterwards.
+    bool isWritable = true;
+};
+
+std::span<const Harm> Harms();
+
+}  // namespace Playtest
