@@ -16,13 +16,13 @@ void TutorialManager::OnCreated() {
 
 void TutorialManager::Initialize() {
     for (const auto& id : Blackboard::Tutorial().ReadyTutorials()) InitializeReadyTutorial(id);
-    whileEnabled += Blackboard::Unlockables().OnTutorialUnlocked().Subscribe(
-        [this](const std::string& id) { InitializeReadyTutorial(id); });
+    whileEnabled += Blackboard::Unlockables().OnTutorialUnlocked().Subscribe([this](const std::string& id) {
+        // One that is completed is unlocked again when the record of the unlocks has been damaged.
+        if (Blackboard::Tutorial().Status(id) != TutorialStatus::Completed) InitializeReadyTutorial(id);
+    });
 }
 
 void TutorialManager::InitializeReadyTutorial(const std::string& id) {
-    // One that is completed is unlocked again when the record of the unlocks has been damaged.
-    if (Blackboard::Tutorial().Status(id) != TutorialStatus::Ready) return;
     const Template source("Tutorial/" + id);
     if (!source.Exists()) return Log::Error("The tutorial {} has no template", id);
 
