@@ -83,5 +83,6 @@ TEST_F(DebugPanelTest, TheMainMenuFollowsIt) {
 
     Entry<DebugOption::Value<float>>("Coins").set(777);
     Entry<DebugOption::Action>("ResetAirdrop")();
-    Await("the coins and the airdrop", [&] { return Shows("777") && airdropButton.IsInteractable(); }, 2);
+    Await(
+        "the coins and the airdrop", [&] { return Shows("777") && airdropButton.IsInteractable(); }, 2);
 }

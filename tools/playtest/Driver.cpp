@@ -91,7 +91,8 @@ void Driver::Restart(double secondsAway, const Preparation& prepare) {
 
 void Driver::Step(int frames) {
     const auto runFrame = [this] { game->runtime.Frame(1.0 / options.fps); };
-    for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i) aroundFrame ? aroundFrame(runFrame) : runFrame();
+    for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i)
+        aroundFrame ? aroundFrame(runFrame) : runFrame();
 }
 
 void Driver::RunFor(double seconds) {

@@ -33,7 +33,7 @@ private:
     struct Resident {
         Uploaded texture;
         std::unique_ptr<PngReader> unread;  ///< While some of its file is still to come.
-        std::size_t patches = 0;  ///< How many of the texture's it has.
+        std::size_t patches = 0;            ///< How many of the texture's it has.
     };
 
     void ReleaseUnused(const std::vector<const Texture*>& wantedSoon, bool isNewScene);

@@ -1,4 +1,5 @@
-// Reads templates before they are wanted, one a frame, so that the first copy of each costs no more than the later ones.
+// Reads templates before they are wanted, one a frame, so that the first copy of each costs no more than the later
+// ones.
 #pragma once
 
 #include "engine/scene/Component.h"
