@@ -46,8 +46,12 @@ void RunLog::Begin() {
     const Ref player = World::Find<Player>();
     whileRunning.Clear();
     whileRunning += player->collision->OnCollideEnemy().Subscribe([this](Enemy& hit) { ++run.hits[hit.object->name]; });
-    whileRunning += progress.bossHealth.Subscribe(
-        [this, before = progress.bossHealth.Value()](float health) { run.bossHits += health < before; });
+    whileRunning += progress.bossHealth.Subscribe([this, before = progress.bossHealth.Value()](float health) mutable {
+        if (health >= before) return;
+        ++run.bossHits;
+        run.bossDamage += before - std::max(health, 0.0f);
+        before = health;
+    });
     whileRunning += EveryPhysicsStep().Subscribe([this, player] {
         if (!player || !UI::GameplayHUDMenu::Instance()) return;
         run.seconds += Time::FixedStep;

@@ -22,6 +22,7 @@ struct RunRecord {
     float topHeight = 0;
     int walls = 0;  ///< Broken ones.
     int bossHits = 0;
+    float bossDamage = 0;
     bool beatBoss = false;
     bool isRecord = false;
     bool caughtCarrier = false;

@@ -40,6 +40,8 @@ Json Gain(const Sample& before, const Sample& after, float RunRecord::*figure) {
         square += difference * difference / count;
     }
     const double error = std::sqrt(std::max(square - gain * gain, 0.0) / (count - 1));
+    // Nothing to take a share of: the boss is not reached without it.
+    if (mean == 0) return {{"before", 0}, {"after", std::lround(gain)}};
     const auto percent = [&](double part) { return std::round(part / mean * 1000) / 10; };
     return {{"before", std::lround(mean)}, {"gain", percent(gain)}, {"error", percent(error)}};
 }
@@ -57,7 +59,8 @@ int Worth(const Driver::Options& options, Arguments& arguments) {
                           {"pair", after[0].pair},
                           {"what", what},
                           {"distance", Gain(before, after, &RunRecord::distance)},
-                          {"coins", Gain(before, after, &RunRecord::coins)}}
+                          {"coins", Gain(before, after, &RunRecord::coins)},
+                          {"bossDamage", Gain(before, after, &RunRecord::bossDamage)}}
                   << std::endl;
     };
 
