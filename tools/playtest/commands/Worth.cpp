@@ -52,7 +52,9 @@ int Worth(const Driver::Options& options, Arguments& arguments) {
     const int pair = int(ParseNumber(arguments.TakeOption("--pair").value_or("0"), 0, 99));
     const int castle = int(ParseNumber(arguments.TakeOption("--castle").value_or("0"), 0, 99));
     const int count = int(ParseNumber(arguments.TakeOption("--runs").value_or("40"), 2, 1e4));
+    const auto only = arguments.TakeOption("--only");
     arguments.RejectRest();
+    const auto wanted = [&](const std::string& what) { return !only || *only == what; };
 
     const auto report = [](const std::string& what, const Sample& before, const Sample& after) {
         std::cout << Json{{"castle", after[0].castle},
@@ -65,7 +67,7 @@ int Worth(const Driver::Options& options, Arguments& arguments) {
     };
 
     const auto play = [&](const Veteran& save) { return Play(options, save, count); };
-    if (pair > 0) {
+    if (pair > 0 && wanted("pair")) {
         const auto outgrown = play({.castle = castle, .pair = pair - 1, .levels = Veteran::Maxed});
         report("pair", outgrown, play({.castle = castle, .pair = pair}));
     }
@@ -73,14 +75,19 @@ int Worth(const Driver::Options& options, Arguments& arguments) {
     // Upgrades are bought side by side, so each is tried with the others about halfway.
     const Veteran halfway{.castle = castle, .pair = pair, .levels = {3, 3, 3, 3}};
     for (const auto attribute : Engine::EnumValues<UnderpantsAttribute>()) {
+        if (!wanted(NameOf(attribute))) continue;
         auto without = halfway, with = halfway;
         without.levels[int(attribute)] = 0;
         with.levels[int(attribute)] = Veteran::Maxed[int(attribute)];
         report(NameOf(attribute), play(without), play(with));
     }
 
+    const auto boosters = Engine::EnumValues<BoosterType>();
+    if (std::ranges::none_of(boosters, [&](BoosterType booster) { return wanted(NameOf(booster)); }))
+        return EXIT_SUCCESS;
     const auto plain = play(halfway);
-    for (const auto booster : Engine::EnumValues<BoosterType>()) {
+    for (const auto booster : boosters) {
+        if (!wanted(NameOf(booster))) continue;
         auto boosted = halfway;
         boosted.boosters[int(booster)] = 1;
         report(NameOf(booster), plain, play(boosted));
