@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -40,7 +42,7 @@ Json Gain(const Sample& before, const Sample& after, float RunRecord::*figure) {
         square += difference * difference / count;
     }
     const double error = std::sqrt(std::max(square - gain * gain, 0.0) / (count - 1));
-    // Nothing to take a share of: the boss is not reached without it.
+    // Nothing to take a share of, as the damage to a boss that is not reached without it.
     if (mean == 0) return {{"before", 0}, {"after", std::lround(gain)}};
     const auto percent = [&](double part) { return std::round(part / mean * 1000) / 10; };
     return {{"before", std::lround(mean)}, {"gain", percent(gain)}, {"error", percent(error)}};
@@ -55,6 +57,12 @@ int Worth(const Driver::Options& options, Arguments& arguments) {
     const auto only = arguments.TakeOption("--only");
     arguments.RejectRest();
     const auto wanted = [&](const std::string& what) { return !only || *only == what; };
+    std::vector<std::string> names{"pair"};
+    for (const auto attribute : Engine::EnumValues<UnderpantsAttribute>()) names.push_back(NameOf(attribute));
+    for (const auto booster : Engine::EnumValues<BoosterType>()) names.push_back(NameOf(booster));
+    if (only && std::ranges::find(names, *only) == names.end()) {
+        throw std::invalid_argument(fmt::format("--only takes one of {}", fmt::join(names, ", ")));
+    }
 
     const auto report = [](const std::string& what, const Sample& before, const Sample& after) {
         std::cout << Json{{"castle", after[0].castle},
