@@ -42,7 +42,7 @@ Json Gain(const Sample& before, const Sample& after, float RunRecord::*figure) {
         square += difference * difference / count;
     }
     const double error = std::sqrt(std::max(square - gain * gain, 0.0) / (count - 1));
-    // Nothing to take a share of, as the damage to a boss that is not reached without it.
+    // Without it the boss is not reached, so its damage has nothing to take a share of.
     if (mean == 0) return {{"before", 0}, {"after", std::lround(gain)}};
     const auto percent = [&](double part) { return std::round(part / mean * 1000) / 10; };
     return {{"before", std::lround(mean)}, {"gain", percent(gain)}, {"error", percent(error)}};
