@@ -25,6 +25,7 @@ Runtime::Runtime(const Options& options) {
 }
 
 Runtime::~Runtime() {
+    const FailuresAreLogged closing;
     World::Unload(true);
     DestroyGlobals();
 }

@@ -1,5 +1,7 @@
 #include "engine/animation/Skeleton.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/SkeletonData.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Errors.h"
@@ -19,7 +21,8 @@ float TrackEntry::AnimationEnd() const {
 }
 
 void Read(const Data& data, Skeleton::File& file) {
-    if (!Assets::Exists("skeletons/" + data.String())) data.Fail("there is no skeleton \"" + data.String() + '"');
+    const auto path = "skeletons/" + data.String();
+    if (!Assets::Exists(path)) data.Fail(fmt::format("there is no {}.json in {}", path, Assets::SearchedFolders()));
     file.data = SkeletonData::Load(data.String());
 }
 

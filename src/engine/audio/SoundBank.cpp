@@ -54,11 +54,13 @@ Sound ReadSound(std::string_view id, const Data& entry) {
 
 SoundBank LoadSoundBank() {
     SoundBank bank;
-    Guarded([&] {
-        for (const auto& entry : Assets::Load("sounds/sounds").Members()) {
-            Guarded([&] { bank.emplace(entry.first, ReadSound(entry.first, entry.second)); });
-        }
-    });
+    Guarded(
+        [&] {
+            for (const auto& entry : Assets::Load("sounds/sounds").Members()) {
+                Guarded([&] { bank.emplace(entry.first, ReadSound(entry.first, entry.second)); }, BadAsset::IsLogged);
+            }
+        },
+        BadAsset::IsLogged);
     return bank;
 }
 

@@ -45,9 +45,12 @@ void Expand(Json& node, const std::string& path, const std::string& place) {
 
     const auto& name = node["extends"];
     const auto basePath = path.substr(0, path.find('/') + 1) + (name.is_string() ? name.get<std::string>() : "");
-    if (!Exists(basePath) || Global<Library>().beingRead.contains(basePath)) {
+    if (!Exists(basePath)) {
         throw ContentError(
-            fmt::format("{}.json at {}/extends: {} is missing or includes itself", path, place, name.dump()));
+            fmt::format("{}.json at {}/extends: there is no {}.json in {}", path, place, basePath, SearchedFolders()));
+    }
+    if (Global<Library>().beingRead.contains(basePath)) {
+        throw ContentError(fmt::format("{}.json at {}/extends: {} includes itself", path, place, name.dump()));
     }
     Json merged = *Document(basePath);
     node.erase("extends");
@@ -96,7 +99,16 @@ std::optional<fs::path> Find(const std::string& path) {
 
 fs::path Require(const std::string& path) {
     if (auto file = Find(path)) return *file;
-    throw ContentError(path + ": there is no such asset");
+    throw ContentError(path + ": there is no such asset in " + SearchedFolders());
+}
+
+std::string SearchedFolders() {
+    const auto& roots = Global<Library>().roots;
+    std::string folders;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        folders += (i == 0 ? "" : i + 1 < roots.size() ? ", " : " or ") + roots[i].string();
+    }
+    return folders;
 }
 
 std::vector<std::string> List(const std::string& folder, const std::string& extension) {

@@ -20,6 +20,8 @@ void SetOverrides(std::vector<std::filesystem::path> folders);
 std::optional<std::filesystem::path> Find(const std::string& path);
 /// Like Find, but a missing file is a ContentError.
 std::filesystem::path Require(const std::string& path);
+/// The folders that Find searches, as "<folder>, <folder> or <folder>", for telling of a missing file.
+std::string SearchedFolders();
 
 /// The names of the files with that extension in a folder and below: sorted, relative to it, without the extension.
 std::vector<std::string> List(const std::string& folder, const std::string& extension = ".json");

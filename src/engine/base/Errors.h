@@ -1,32 +1,48 @@
 // How failures travel. Code throws; the engine catches around every hook, routine and tween, so one failure ends only
-// the operation it happened in.
+// the operation it happened in. A missing or damaged asset is the exception: it ends the game.
 #pragma once
 
 #include <stdexcept>
 
 namespace Engine {
 
-/// A missing or malformed asset. The message names the file and the place.
+/// A missing or malformed asset. The message names the file and the place. Wherever it is met it ends the game, with
+/// that message: a game without one of its files could only limp on, or leave the player waiting for ever.
 struct ContentError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// While one of these lives, Guarded lets failures through: a game that cannot start must not limp on.
+/// While one of these lives, Guarded lets every failure through: a game that cannot start must not limp on.
 struct FailuresAreFatal {
     FailuresAreFatal() { ++depth; }
     ~FailuresAreFatal() { --depth; }
     static inline int depth = 0;
 };
 
+/// While one of these lives, Guarded lets nothing through: a game that is closing has nothing left to end.
+struct FailuresAreLogged {
+    FailuresAreLogged() { ++depth; }
+    ~FailuresAreLogged() { --depth; }
+    static inline int depth = 0;
+};
+
+/// What Guarded does with a ContentError.
+enum class BadAsset {
+    IsFatal,
+    IsLogged,  ///< For a file that the game can do without, such as a picture or a sound.
+};
+
 void ReportFailure(const std::exception& failure);
+/// Whether Guarded lets `failure` through. Nothing goes through while another failure is on its way out.
+bool IsFatal(const std::exception& failure, BadAsset badAsset);
 
 /// Runs `action`, and logs what it throws as an error.
 template <class Action>
-void Guarded(Action&& action) {
+void Guarded(Action&& action, BadAsset badAsset = BadAsset::IsFatal) {
     try {
         action();
     } catch (const std::exception& failure) {
-        if (FailuresAreFatal::depth > 0) throw;
+        if (IsFatal(failure, badAsset)) throw;
         ReportFailure(failure);
     }
 }

@@ -2,7 +2,8 @@
 
 #include <imgui.h>
 
-#include "engine/base/Assets.h"
+#include "engine/base/Global.h"
+#include "engine/graphics/Font.h"
 #include "engine/graphics/Painter.h"
 #include "engine/platform/Device.h"
 #include "engine/time/Time.h"
@@ -46,7 +47,13 @@ void ImGuiView::CreateContext() {
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     for (const auto& [theirs, ours] : KeyMap) io.KeyMap[theirs] = int(ours);
 
-    io.Fonts->AddFontFromFileTTF(Assets::Require("font.otf").c_str(), FontSize * FontOversize);
+    // The game's own copy, which has been checked: the panel's rasteriser trusts the file as much as ours does. It
+    // only reads it.
+    const auto& font = Global<Font>().File();
+    ImFontConfig borrowed;
+    borrowed.FontDataOwnedByAtlas = false;
+    io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(font.data()), int(font.size()), FontSize * FontOversize,
+                                   &borrowed);
     io.FontGlobalScale = 1 / FontOversize;
     unsigned char* texels = nullptr;
     int width = 0, height = 0;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Font.h"
 
+#include <fmt/core.h>
 #include <stb_truetype.h>
 
 #include <fstream>
@@ -16,6 +17,35 @@ constexpr int SpareRows = 256;  ///< For the new glyphs of one frame, so that th
 
 /// Close enough together that shrinking to the wanted size stays sharp, and few, so that pulsing text makes few.
 constexpr int RasterSizes[] = {16, 22, 28, 36, 46, 60, 78, 100, 136};
+
+/// stb_truetype trusts every offset in the file, so a damaged one must not reach it. The table directory and every
+/// table must lie in the file, and its words must add up to the sum that the head table's checksum adjustment gives
+/// every whole font.
+void CheckIsWhole(const std::vector<unsigned char>& file) {
+    constexpr std::size_t DirectoryStart = 12, RecordSize = 16;
+    constexpr std::uint32_t WholeSum = 0xB1B0AFBA;
+    const auto fail = [](std::size_t at, const char* problem) {
+        throw ContentError(fmt::format("font.otf at byte {}: {}", at, problem));
+    };
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = at; byte < at + 4; ++byte) value = value << 8 | (byte < file.size() ? file[byte] : 0);
+        return value;
+    };
+
+    if (file.size() < DirectoryStart) fail(file.size(), "it ends before its table directory");
+    const std::size_t tables = word(4) >> 16;
+    const std::size_t directoryEnd = DirectoryStart + tables * RecordSize;
+    if (directoryEnd > file.size()) fail(4, "its table directory runs past the end of the file");
+    for (std::size_t record = DirectoryStart; record < directoryEnd; record += RecordSize) {
+        if (std::uint64_t(word(record + 8)) + word(record + 12) > file.size()) {
+            fail(record, "this table runs past the end of the file");
+        }
+    }
+    std::uint32_t sum = 0;
+    for (std::size_t at = 0; at < file.size(); at += 4) sum += word(at);
+    if (sum != WholeSum) throw ContentError("font.otf: it is damaged, as its words do not add up to its checksum");
+}
 
 }  // namespace
 
@@ -50,7 +80,8 @@ struct Font::Mask {
 Font::Font() : face(std::make_unique<stbtt_fontinfo>()) {
     std::ifstream stream(Assets::Require("font.otf"), std::ios::binary);
     file.assign(std::istreambuf_iterator<char>(stream), {});
-    if (file.empty() || !stbtt_InitFont(face.get(), file.data(), 0)) throw ContentError("font.otf: it is not a font");
+    CheckIsWhole(file);
+    if (!stbtt_InitFont(face.get(), file.data(), 0)) throw ContentError("font.otf: it is not a font");
 }
 
 Font::~Font() = default;

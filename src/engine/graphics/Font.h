@@ -31,6 +31,9 @@ public:
     /// Forgets the pictures once their page is nearly full of old ones. Call it between every two frames.
     void Trim();
 
+    /// The font file, which has been checked to be whole.
+    const std::vector<unsigned char>& File() const { return file; }
+
 private:
     struct Mask;
 

@@ -74,9 +74,9 @@ void Renderer::DrawFrame(const std::function<void(Painter&)>& drawOnTop) {
     const auto wantedSoon = WantedSoon();
     const bool isNewScene = std::exchange(scene, Scenes::ActiveName()) != Scenes::ActiveName();
     ReleaseUnused(wantedSoon, isNewScene);
-    if (!isNewScene) Guarded([&] { LoadAhead(wantedSoon); });
+    if (!isNewScene) Guarded([&] { LoadAhead(wantedSoon); }, BadAsset::IsLogged);
     for (const auto& batch : painter.Batches()) {
-        if (batch.texture) Guarded([&] { Upload(*batch.texture); });
+        if (batch.texture) Guarded([&] { Upload(*batch.texture); }, BadAsset::IsLogged);
     }
 
     const Color background = Camera::Main() ? Camera::Main()->background : Camera::Ink;

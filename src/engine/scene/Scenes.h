@@ -19,7 +19,8 @@ struct SceneLoad {
 namespace Scenes {
 
 /// Reads the scene during the next frames while the present one plays, then replaces that at the start of a frame.
-/// It takes the place of a load that is still pending. A scene that cannot be read is logged and changes nothing.
+/// It takes the place of a load that is still pending. A scene that cannot be read ends the game, as any damaged asset
+/// does.
 std::shared_ptr<SceneLoad> LoadAsync(std::string name);
 
 /// Replaces the active scene at once. Not for use inside a frame.

@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "engine/base/Assets.h"
@@ -128,7 +130,8 @@ void Template::Fill(Object& object, const Data& data, Unwired& unwired) {
 
 void Read(const Data& data, Template& value) {
     value = Template(data.String());
-    if (!value.Exists()) data.Fail("there is no template \"" + value.Path() + '"');
+    if (!value.Exists())
+        data.Fail(fmt::format("there is no {}{}.json in {}", Folder, value.Path(), Assets::SearchedFolders()));
 }
 
 }  // namespace Engine
