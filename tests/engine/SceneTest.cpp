@@ -2,6 +2,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
@@ -31,6 +32,21 @@ struct Probe : Component {
     int number = 0;
 };
 REGISTER_COMPONENT(Probe);
+
+/// Reads a template at every frame, or as it goes.
+struct Reader : Component {
+    void Describe(Fields& fields) override { fields.Add(NAMED(path, whenGone)); }
+    void OnFrame() override {
+        if (!whenGone) Template(path).Authored();
+    }
+    void OnDestroy() override {
+        if (whenGone) Template(path).Authored();
+    }
+
+    std::string path;
+    bool whenGone = false;
+};
+REGISTER_COMPONENT(Reader);
 
 struct SceneTest : EngineTest {
     SceneTest() { hooks.clear(); }
@@ -62,6 +78,15 @@ TEST_F(SceneTest, DestroyingDisablesAtOnceAndKillsHandlesAfterTheFrame) {
     EXPECT_FALSE(object);
     Guarded([&] { object->SetActive(true); });
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing reference")));
+}
+
+TEST_F(SceneTest, ADamagedAssetEndsTheGameUnlessItIsClosing) {
+    WriteAsset("templates/Torn.json", R"({"Probe": )");
+    Make(R"({"Reader": {"path": "Torn"}})");
+    EXPECT_THAT([&] { Step(); }, ThrowsMessage<ContentError>(HasSubstr("templates/Torn.json")));
+    Make(R"({"Reader": {"path": "Torn", "whenGone": true}})");
+    runtime.reset();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/Torn.json")));
 }
 
 TEST_F(SceneTest, BadContentNamesTheFileAndThePlace) {
