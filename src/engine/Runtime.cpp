@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "engine/widgets/Canvas.h"
@@ -20,6 +21,7 @@ namespace Engine {
 Runtime::Runtime(const Options& options) {
     Application::ClearQuitRequest();
     Application::SetDataFolder(options.dataFolder);
+    Application::HoldDataFolder();
     Assets::SetOverrides(options.assetOverrides);
     Random::Seed(options.seed);
 }
@@ -33,6 +35,7 @@ Runtime::~Runtime() {
 void Runtime::Start(const std::string& scene) {
     const FailuresAreFatal fatal;
     Scenes::LoadNow(scene);
+    Global<KeyValueStore>().Commit();
 }
 
 void Runtime::Frame(double realSeconds) {
@@ -54,12 +57,14 @@ void Runtime::Frame(double realSeconds) {
     Routines::ResumeAtEndOfFrame();
     World::FreeDestroyed();
     Canvas::LayOutAll();
+    Global<KeyValueStore>().Commit();
 }
 
 void Runtime::SetFocus(bool focus) {
     if (std::exchange(hasFocus, focus) == focus) return;
     if (!focus) Input::CancelTouches();
     World::RunFocusHooks(focus);
+    if (!focus) Global<KeyValueStore>().Commit();
 }
 
 void Runtime::StepPhysics() {

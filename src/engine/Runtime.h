@@ -17,6 +17,7 @@ public:
         std::vector<std::filesystem::path> assetOverrides;  ///< Searched before the resource root.
     };
 
+    /// Throws when another game holds the data folder.
     explicit Runtime(const Options& options);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -25,10 +26,10 @@ public:
     /// Loads and starts the first scene. Any failure in that is thrown, not logged.
     void Start(const std::string& scene);
 
-    /// Everything of one frame but the drawing.
+    /// Everything of one frame but the drawing, ending with the commit of what it saved.
     void Frame(double realSeconds);
 
-    /// Tells the components, when it is a change. The game starts with focus.
+    /// Tells the components, when it is a change. The game starts with focus. Losing it commits what was saved.
     void SetFocus(bool focus);
 
 private:

@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -22,6 +23,18 @@ protected:
         sqlite3_open(file.c_str(), &other);
         EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         return std::shared_ptr<sqlite3>(other, sqlite3_close);
+    }
+
+    /// Ends the game, so that nothing of it is written later, and leaves a save made by `sql` in its place.
+    void Replace(const char* sql) {
+        runtime.reset();
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        if (!*sql) return;
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
     }
 
     const std::filesystem::path file = folder / "data" / "save.db";
@@ -74,16 +87,72 @@ TEST_F(KeyValueStoreTest, KeepsTheWholeRecordsOfADamagedFileAndSavesAgain) {
     }
 }
 
+TEST_F(KeyValueStoreTest, SetsAsideASaveThatCanBeReadButNeverWritten) {
+    const char* shapes[] = {
+        "CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT, since INTEGER NOT NULL);"
+        "INSERT INTO records VALUES ('kept', 'old', 1)",
+        "CREATE TABLE rows(key TEXT, value TEXT); INSERT INTO rows VALUES ('kept', 'old');"
+        "CREATE VIEW records AS SELECT * FROM rows",
+        "CREATE TABLE records(key TEXT PRIMARY KEY, value BLOB) STRICT; INSERT INTO records VALUES ('kept', CAST('old' AS BLOB))",
+        "PRAGMA journal_mode = WAL; CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT);"
+        "INSERT INTO records VALUES ('kept', 'old')",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        Replace(shape);
+        if (std::string_view(shape).starts_with("PRAGMA")) std::filesystem::create_directory(file.string() + "-wal");
+        Restart();
+        Store().Save("changed", "new");
+        Step();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
+        Restart();
+        EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+    }
+}
+
+TEST_F(KeyValueStoreTest, RefusesASaveThatIsNoRegularFileAndWritesNothingElsewhere) {
+    const auto outside = folder / "outside.db";
+    const std::function<void()> shapes[] = {
+        [&] { mkfifo(file.c_str(), 0600); },
+        [&] { std::filesystem::create_symlink("/dev/null", file); },
+        [&] { std::filesystem::create_symlink(outside, file); },
+        [&] {
+            std::ofstream(outside) << "not a save";
+            std::filesystem::create_symlink(outside, file);
+        },
+    };
+    for (const auto& shape : shapes) {
+        Replace("");
+        std::filesystem::remove(outside);
+        shape();
+        Restart();
+        Store().Save("key", "value");
+        Step();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
+        Restart();
+        EXPECT_THAT(Store().Values(), ElementsAre(Pair("key", "value")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_FALSE(std::filesystem::exists("/dev/null-wal"));
+        std::string text;
+        std::getline(std::ifstream(outside), text);
+        EXPECT_TRUE(text.empty() || text == "not a save");
+        EXPECT_FALSE(std::filesystem::exists(outside.string() + "-wal"));
+    }
+}
+
 TEST_F(KeyValueStoreTest, WritesWhatFailedWithTheNextSave) {
     Store().Save("wiped", "0");
+    Step();
     auto lock = Lock("BEGIN IMMEDIATE");
     Store().DeleteAll();
     Store().Save("first", "1");
+    Step();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
     EXPECT_EQ(Store().Load("first"), "1");
 
     lock.reset();
     Store().Save("second", "2");
+    Step();
     const KeyValueStore onDisk;
     EXPECT_EQ(onDisk.Load("wiped") + onDisk.Load("first") + onDisk.Load("second"), "12");
 }

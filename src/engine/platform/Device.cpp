@@ -1,7 +1,10 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -13,8 +16,15 @@ namespace Engine {
 namespace {
 
 struct State {
+    State() = default;
+    State(const State&) = delete;
+    ~State() {
+        if (lock >= 0) close(lock);
+    }
+
     Vec2 screenSize{1280, 720};
     std::filesystem::path dataFolder;
+    int lock = -1;  ///< Of the lock file in the data folder, while this game holds it.
     std::function<void(const std::string&)> urlOpener;
 };
 
@@ -77,13 +87,29 @@ const std::filesystem::path& Application::DataFolder() {
 void Application::SetDataFolder(std::filesystem::path folder) {
     if (folder.empty()) {
         const std::unique_ptr<char, void (*)(void*)> preferred(SDL_GetPrefPath("Orrikel", "Flumbrix"), SDL_free);
-        if (!preferred) Log::Error("There is no folder for the save: {}", SDL_GetError());
-        folder = preferred ? preferred.get() : "/nonexistent";
+        if (!preferred) Log::Error("There is no folder for the save ({}); nothing will be kept", SDL_GetError());
+        folder = preferred ? preferred.get() : "";
     } else {
         std::error_code reportedByTheFirstWrite;
         std::filesystem::create_directories(folder, reportedByTheFirstWrite);
     }
     Global<State>().dataFolder = std::move(folder);
+}
+
+void Application::HoldDataFolder() {
+    auto& state = Global<State>();
+    if (state.dataFolder.empty()) return;
+    const auto path = state.dataFolder / "lock";
+    int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0) lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0) return;  // Where no file can be made, no save can be written either.
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        close(lock);
+        throw std::runtime_error(fmt::format("Another game is running on {}; only one at a time can keep its save there",
+                                             state.dataFolder.string()));
+    }
+    if (state.lock >= 0) close(state.lock);
+    state.lock = lock;
 }
 
 void Application::OpenUrl(const std::string& url) {

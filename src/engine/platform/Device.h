@@ -42,8 +42,11 @@ bool IsDevelopmentBuild();
 
 /// Where the save and other writable files live.
 const std::filesystem::path& DataFolder();
-/// An empty path chooses the platform's own folder for this game.
+/// An empty path chooses the platform's own folder for this game. Where it has none, the data folder stays empty, and
+/// nothing is to be written.
 void SetDataFolder(std::filesystem::path folder);
+/// Keeps other games off the data folder until the runtime ends; throws when another game holds it.
+void HoldDataFolder();
 
 /// Hands the address to the platform; a failure is logged.
 void OpenUrl(const std::string& url);

@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Row {
     std::uint64_t number = 0;  ///< Grows with every save.
     std::string_view key;
@@ -58,8 +60,10 @@ std::map<std::string, std::string> SalvageRecords(const std::filesystem::path& f
     std::map<std::string, std::string> records;
     std::map<std::string, std::uint64_t> numbers;
     for (const char* suffix : {"", "-wal"}) {
-        const auto bytes =
-            (std::ostringstream() << std::ifstream(file.string() + suffix, std::ios::binary).rdbuf()).str();
+        // Reading a pipe would wait for ever, and a device might never end.
+        const fs::path part = file.string() + suffix;
+        if (std::error_code unreachable; !fs::is_regular_file(fs::symlink_status(part, unreachable))) continue;
+        const auto bytes = (std::ostringstream() << std::ifstream(part, std::ios::binary).rdbuf()).str();
         for (std::string_view rest = bytes; !rest.empty(); rest.remove_prefix(1)) {
             const auto row = RowAt(rest);
             if (!row) continue;

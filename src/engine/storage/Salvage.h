@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Looks through the bytes of the file, and of its write-ahead log, for rows of two texts; of several with the same
-/// key, the latest counts. Nothing tells whether a text is as it was saved.
+/// key, the latest counts. Only regular files are read. Nothing tells whether a text is as it was saved.
 std::map<std::string, std::string> SalvageRecords(const std::filesystem::path& file);
 
 }  // namespace Engine

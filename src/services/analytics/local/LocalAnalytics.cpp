@@ -51,6 +51,7 @@ void LocalAnalytics::Custom(const std::string& eventName, const Parameters& para
 }
 
 void LocalAnalytics::Append(const std::string& line) {
+    if (Application::DataFolder().empty()) return;  // Nothing is kept, as was said.
     const auto path = Application::DataFolder() / "analytics.jsonl";
     std::error_code noFile, cannotRotate;
     const auto size = std::filesystem::file_size(path, noFile);

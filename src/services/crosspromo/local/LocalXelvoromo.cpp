@@ -37,12 +37,14 @@ std::filesystem::path ConsentFile() {
 }
 
 bool IsConsentStored() {
+    if (Application::DataFolder().empty()) return false;
     std::string answer;
     std::ifstream(ConsentFile()) >> answer;
     return answer == "accepted";
 }
 
 void StoreConsent(bool isGiven) {
+    if (Application::DataFolder().empty()) return;  // Nothing is kept, as was said.
     std::ofstream file(ConsentFile());
     file << (isGiven ? "accepted" : "declined") << std::endl;
     if (!file) Log::Warning("Cannot write {}: consent will be asked for again.", ConsentFile().string());
