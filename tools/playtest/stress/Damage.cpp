@@ -53,6 +53,7 @@ void Try(const Harm& harm, const Driver::Options& options) {
     Rampage monkey(game);
     monkey.isErrorExpected = TellsOfDamage;
     monkey.FinishRun();
+    if (harm.whilePlaying) harm.whilePlaying(dice, options.dataFolder);
     while (dice.Chance(0.98)) monkey.Act();
 
     game.SetFocus(false);

@@ -1,7 +1,9 @@
 #include "playtest/stress/Harm.h"
 
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "playtest/stress/Child.h"
 
 namespace Playtest {
 namespace {
@@ -174,6 +177,94 @@ void ForbidWriting(Dice& dice, const fs::path& folder, Records&) {
     if (std::ofstream(folder / "probe")) throw std::runtime_error("The folder cannot be made read-only");
 }
 
+/// Runs the SQL on the save, with the records as the parameters of `insert`, the key first.
+void Rebuild(const fs::path& folder, const Records& records, const char* schema, const char* insert) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(folder / (std::string("save.db") + suffix));
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &database);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(database, sqlite3_close);
+    if (sqlite3_exec(database, schema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(database));
+    for (const auto& [key, text] : records) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, insert, -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(statement, 2, text.data(), int(text.size()), SQLITE_STATIC);
+        const int result = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database));
+    }
+}
+
+/// A save that can be read but never written, as another program might leave it. Nothing in it is lost.
+void OtherShape(Dice& dice, const fs::path& folder, Records& records) {
+    static constexpr char Plain[] = "INSERT INTO records VALUES (?, CAST(? AS TEXT))";
+    static constexpr std::array<std::pair<const char*, const char*>, 4> shapes{{
+        {"CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT, since INTEGER NOT NULL)",
+         "INSERT INTO records VALUES (?, CAST(? AS TEXT), 1)"},
+        {"CREATE TABLE rows(key TEXT, value TEXT); CREATE VIEW records AS SELECT * FROM rows",
+         "INSERT INTO rows VALUES (?, CAST(? AS TEXT))"},
+        {"CREATE TABLE records(key TEXT PRIMARY KEY, value BLOB) STRICT", "INSERT INTO records VALUES (?, ?)"},
+        {"PRAGMA journal_mode = WAL; CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT)", Plain},
+    }};
+    const auto& [schema, insert] = dice.Pick(shapes);
+    Engine::Log::Info("The save becomes: {}", schema);
+    Rebuild(folder, records, schema, insert);
+    if (insert == Plain) fs::create_directory(folder / "save.db-wal");
+}
+
+/// Nothing of the save is read, and nothing is written where the name leads.
+void NotARegularFile(Dice& dice, const fs::path& folder, Records& records) {
+    const auto file = folder / "save.db";
+    fs::remove(file);
+    switch (dice.Below(3)) {
+        case 0:
+            mkfifo(file.c_str(), 0600);
+            break;
+        case 1:
+            fs::create_symlink("/dev/null", file);
+            break;
+        default:
+            fs::create_symlink(folder / "elsewhere" / "save.db", file);
+    }
+    records.clear();
+}
+
+/// Throws unless a second game on the folder refuses to start, saying why.
+void StartSecondGame(Dice&, const fs::path& folder) {
+    Child second([&] {
+        auto program = fs::read_symlink("/proc/self/exe").string();
+        std::string command = "serve", option = "--data", data = folder.string();
+        char* words[] = {program.data(), option.data(), data.data(), command.data(), nullptr};
+        dup2(STDOUT_FILENO, STDERR_FILENO);
+        alarm(0);
+        if (std::freopen("/dev/null", "r", stdin)) execv(program.c_str(), words);
+        throw std::runtime_error("Cannot start " + program);
+    });
+    bool isRefused = false;
+    while (const auto line = second.Hear())
+        isRefused = isRefused || line->find("Another game is running") != line->npos;
+    if (second.Failure() != "Failed as the log says" || !isRefused) throw std::runtime_error("A second game started");
+}
+
+/// As when the folder is deleted to start over while the game runs, which then writes all of its save anew.
+void RemoveWhilePlaying(Dice& dice, const fs::path& folder) {
+    const auto file = folder / "save.db";
+    switch (dice.Below(3)) {
+        case 0:
+            fs::remove_all(folder);
+            break;
+        case 1:
+            fs::remove(file);
+            break;
+        default:
+            fs::copy_file(file, folder / "older.db");
+            fs::rename(folder / "older.db", file);
+    }
+}
+
+void NoHarm(Dice&, const fs::path&, Records&) {}
+
 }  // namespace
 
 std::span<const Harm> Harms() {
@@ -188,6 +279,10 @@ std::span<const Harm> Harms() {
         {"logFlipped", InLog<Flip>},
         {"fullDisk", FillDisk, false},
         {"readOnly", ForbidWriting, false},
+        {"otherShape", OtherShape},
+        {"notARegularFile", NotARegularFile},
+        {"secondGame", NoHarm, true, StartSecondGame},
+        {"removedWhilePlaying", NoHarm, true, RemoveWhilePlaying},
     };
     return harms;
 }

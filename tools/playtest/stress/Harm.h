@@ -14,6 +14,8 @@ struct Harm {
     void (*apply)(Dice& dice, const std::filesystem::path& folder, Records& records);
     /// Whether the process can save afterwards.
     bool isWritable = true;
+    /// Done to the data folder once the game has played a run on it, if there is more to the harm.
+    void (*whilePlaying)(Dice& dice, const std::filesystem::path& folder) = nullptr;
 };
 
 std::span<const Harm> Harms();

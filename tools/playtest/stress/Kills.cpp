@@ -1,5 +1,5 @@
-// The command `kills`. A child plays and tells of every save before it makes it; the parent kills it and holds the file
-// against what it was told.
+// The command `kills`. A child plays and tells of every record that it hands to the store and of every commit; the
+// parent kills it and holds the file against what it was told.
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -18,59 +18,137 @@ namespace Playtest {
 namespace {
 
 using namespace Engine;
+using Json = nlohmann::json;
 
 constexpr int KillsPerSave = 10;
+constexpr int LongestAimedWait = 50'000;  ///< Lines.
+constexpr char Commit[] = "=", Aimed[] = "!";
 
-/// Says "key text" before every save, and an empty line before every command.
-[[noreturn]] void PlayForEver(const Driver::Options& options) {
-    Subscription journal;
+/// What a kill may be aimed at: the moment after the first record of one has been handed to the store.
+enum class Aim { Anywhere, Purchase, Settlement };
+
+float Coins(const std::string& inventory) {
+    return Json::parse(inventory, nullptr, false).value(Json::json_pointer("/coins/value"), 0.0f);
+}
+
+bool IsOwned(const std::string& pair) {
+    return Json::parse(pair, nullptr, false).value(Json::json_pointer("/isBought/value"), false);
+}
+
+/// Whether handing `text` over in place of `former` begins what is aimed at. A purchase or an upgrade spends coins or
+/// owns a pair; a settlement, like a lootbox, pays coins, or it records the castle's progress.
+bool Begins(Aim aim, const std::string& key, const std::string& former, const std::string& text) {
+    const bool isInventory = key == "InventoryState";
+    if (aim == Aim::Purchase) {
+        return (isInventory && Coins(text) < Coins(former)) ||
+               (key.starts_with("UnderpantsState/") && IsOwned(text) && !IsOwned(former));
+    }
+    return aim == Aim::Settlement && ((isInventory && Coins(text) > Coins(former)) || key == "GameplayProgressState");
+}
+
+/// Says "key text" for every record handed to the store, "=" before every commit, and an empty line before every
+/// command. Aimed, it says "!" at the next of these after the first record of what it aims at, and there it stops if
+/// `stops`, to wait for the kill.
+[[noreturn]] void PlayForEver(const Driver::Options& options, Aim aim, bool stops) {
+    Bag journal;
+    bool isArmed = false;
+    const auto tell = [&](const std::string& line) {
+        if (std::exchange(isArmed, false)) {
+            Child::Say(Aimed);
+            if (stops) raise(SIGSTOP);
+        }
+        Child::Say(line);
+    };
     const auto keepJournal = [&] {
-        journal = Global<KeyValueStore>().OnSaving().Subscribe(
-            [](const std::string& key, const std::string& text) { Child::Say(key + ' ' + text); });
+        auto& store = Global<KeyValueStore>();
+        journal.Clear();
+        journal += store.OnSaving().Subscribe([&](const std::string& key, const std::string& text) {
+            const bool begins = !isArmed && Begins(aim, key, store.Load(key), text);
+            tell(key + ' ' + text);
+            isArmed = isArmed || begins;
+        });
+        journal += store.OnCommitting().Subscribe([&] { tell(Commit); });
     };
     Driver game(options, keepJournal);
     Rampage monkey(game);
     monkey.beforeRestart = keepJournal;
-    monkey.onCommand = [](const std::string&) { Child::Say(""); };
+    monkey.onCommand = [&](const std::string&) { tell(""); };
     for (;;) monkey.Act();
 }
 
 /// What the file must hold, by what the child has said.
 struct Journal {
     void Add(const std::string& line) {
-        certain = latest;
-        if (line.empty()) return;
-        const auto space = line.find(' ');
-        latest[line.substr(0, space)] = line.substr(space + 1);
+        certain = latest;  // The child says nothing while it writes.
+        if (line == Commit) {
+            for (auto& [key, text] : handed) latest[key] = std::move(text);
+            handed.clear();
+        } else if (const auto space = line.find(' '); space != line.npos) {
+            handed[line.substr(0, space)] = line.substr(space + 1);
+        }
     }
 
     Records certain;
-    Records latest = certain;  ///< With the one save that may have been under way.
+    Records latest = certain;  ///< With the commit that may have been under way.
+    Records handed;            ///< Since that commit.
 };
 
-/// True if the kill came between the news of a save and its arrival in the file.
-bool KillOnce(const Driver::Options& options) {
+std::string FirstDifference(const Records& found, const Records& expected) {
+    for (const auto& [key, text] : expected) {
+        if (!found.contains(key)) return key + " is gone";
+        if (found.at(key) != text) return fmt::format("{} is {} instead of {}", key, found.at(key), text);
+    }
+    return "there are other records";
+}
+
+struct Outcome {
+    bool isDuringCommit = false;  ///< The kill came between the start of a commit and its end.
+    bool isAimed = false;         ///< The kill came at the moment aimed at.
+};
+
+Outcome KillOnce(const Driver::Options& options, Aim aim) {
     Dice dice(options.seed);
     Journal journal{ReadSave(options.dataFolder)};
-    Child child([&] { PlayForEver(options); });
+    // Half the aimed kills wait at that moment; the others come a little after it, mostly during the commit.
+    const bool stops = aim != Aim::Anywhere && dice.Chance(0.5);
+    Child child([&] { PlayForEver(options, aim, stops); });
 
-    // Left to chance, a kill would hardly ever fall into a write, so every other one waits for one.
-    const bool aimsAtSave = dice.Chance(0.5);
-    int linesLeft = dice.Chance(0.1) ? 1 + dice.Below(60) : 60 + dice.Below(1200);
-    while (const auto line = child.Hear()) {
-        journal.Add(*line);
-        if (--linesLeft > 0 || (aimsAtSave && journal.certain == journal.latest && linesLeft > -2000)) continue;
-        if (!aimsAtSave) std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(5000)));
-        child.Kill();
-        break;
+    Outcome outcome;
+    if (aim != Aim::Anywhere) {
+        for (int linesLeft = LongestAimedWait; const auto line = child.Hear();) {
+            journal.Add(*line);
+            outcome.isAimed = *line == Aimed;
+            if (!outcome.isAimed && --linesLeft > 0) continue;
+            if (outcome.isAimed && !stops)
+                std::this_thread::sleep_for(std::chrono::microseconds(int(dice.Magnitude(1, 3000))));
+            break;
+        }
+    } else {
+        // Left to chance, a kill would hardly ever fall into a write, so every other one waits for one.
+        const bool aimsAtCommit = dice.Chance(0.5);
+        int linesLeft = dice.Chance(0.1) ? 1 + dice.Below(60) : 60 + dice.Below(1200);
+        while (const auto line = child.Hear()) {
+            journal.Add(*line);
+            const bool isCommitting = journal.certain != journal.latest;
+            if (--linesLeft > 0 || (aimsAtCommit && !isCommitting && linesLeft > -2000)) continue;
+            if (!aimsAtCommit) std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(5000)));
+            break;
+        }
     }
+    child.Kill();
     while (const auto line = child.Hear()) journal.Add(*line);
     if (const auto end = child.Failure(); end != strsignal(SIGKILL)) throw std::runtime_error(end.value_or("It ended"));
 
+    // A commit lands whole or not at all.
     const auto found = ReadSave(options.dataFolder);
-    if (found == journal.latest) return false;
-    ExpectKept("After the kill", journal.certain, found);
-    return true;
+    if (found == journal.latest) return outcome;
+    if (found != journal.certain) {
+        throw std::runtime_error(
+            "After the kill, the file holds part of a commit: " + FirstDifference(found, journal.latest) + ", and " +
+            FirstDifference(found, journal.certain));
+    }
+    outcome.isDuringCommit = true;
+    return outcome;
 }
 
 /// On a copy, so that the next victim too starts from what a kill has left.
@@ -88,11 +166,15 @@ void CheckNextStart(Driver::Options options) {
 
 int Kills(const Driver::Options& chosen, Arguments& arguments) {
     const int count = int(ParseNumber(arguments.TakeOption("--count").value_or("10"), 1, 1e6));
+    const auto aimName = arguments.TakeOption("--aim").value_or("anywhere");
+    const std::map<std::string, Aim> aims{
+        {"anywhere", Aim::Anywhere}, {"purchase", Aim::Purchase}, {"settlement", Aim::Settlement}};
+    if (!aims.contains(aimName)) throw std::invalid_argument("--aim is anywhere, purchase or settlement");
     arguments.RejectRest();
 
     auto options = chosen;
     std::optional<TemporaryFolder> folder;
-    int duringSaves = 0;
+    int duringCommits = 0, aimed = 0;
     for (int i = 0; i < count; ++i, ++options.seed) {
         Log::Info("Kill with the seed {}", options.seed);
         if (i % KillsPerSave == 0) {
@@ -100,10 +182,13 @@ int Kills(const Driver::Options& chosen, Arguments& arguments) {
             Arguments words(RandomSave(chosen.seed + i / KillsPerSave));
             if (const auto save = TakeSave(words)) Driver(options, save).Close();
         }
-        duringSaves += KillOnce(options);
+        const auto outcome = KillOnce(options, aims.at(aimName));
+        duringCommits += outcome.isDuringCommit;
+        aimed += outcome.isAimed;
         CheckNextStart(options);
     }
-    std::cout << nlohmann::ordered_json{{"kills", count}, {"duringSaves", duringSaves}} << std::endl;
+    std::cout << nlohmann::ordered_json{{"kills", count}, {"duringCommits", duringCommits}, {"aimed", aimed}}
+              << std::endl;
     return EXIT_SUCCESS;
 }
 
