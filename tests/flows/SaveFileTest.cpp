@@ -1,8 +1,7 @@
 // The save file under what a desktop does to it while the game runs.
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fmt/core.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -70,7 +69,8 @@ protected:
                                               : !found.contains(key);
                 });
             };
-            EXPECT_TRUE(matches(before) || matches(after)) << fmt::format("{} of {} changes", left.size(), changed.size());
+            EXPECT_TRUE(matches(before) || matches(after))
+                << fmt::format("{} of {} changes", left.size(), changed.size());
         }
     }
 

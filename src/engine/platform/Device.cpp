@@ -105,8 +105,8 @@ void Application::HoldDataFolder() {
     if (lock < 0) return;  // Where no file can be made, no save can be written either.
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
-        throw std::runtime_error(fmt::format("Another game is running on {}; only one at a time can keep its save there",
-                                             state.dataFolder.string()));
+        throw std::runtime_error(fmt::format(
+            "Another game is running on {}; only one at a time can keep its save there", state.dataFolder.string()));
     }
     if (state.lock >= 0) close(state.lock);
     state.lock = lock;

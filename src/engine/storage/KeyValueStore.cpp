@@ -99,7 +99,8 @@ public:
         return records;
     }
 
-    /// What a save does, undone at once: a file that can be read but never written is of no more use than a damaged one.
+    /// What a save does, undone at once: a file that can be read but never written is of no more use than a damaged
+    /// one.
     void TryWriting() {
         Run("BEGIN IMMEDIATE");
         Run(CreateTable);
