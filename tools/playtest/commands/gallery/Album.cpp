@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Playtest {
 
 Album::Album(std::filesystem::path path) : folder(std::move(path)) {
@@ -32,6 +35,13 @@ void Album::TakeAfter(const std::string& moment, std::initializer_list<double> d
         pending.push_back(
             {Engine::Time::RealTime() + delay, fmt::format("{:02}-{}{}.png", moments.size(), moment, part)});
     }
+}
+
+void Album::TakeAlone(const std::string& moment, double delay) {
+    constexpr double Apart = 0.2;  ///< Seconds between pictures that look alike.
+    const double time = Engine::Time::RealTime() + delay;
+    if (std::ranges::none_of(pending, [&](const Pending& picture) { return std::abs(picture.time - time) < Apart; }))
+        TakeAfter(moment, {delay});
 }
 
 void Album::TakeWhatIsDue() {

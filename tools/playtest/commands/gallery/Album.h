@@ -18,6 +18,9 @@ public:
     void Take(const std::string& moment);
     /// Takes a picture after each of those seconds, whoever runs the game meanwhile.
     void TakeAfter(const std::string& moment, std::initializer_list<double> delays);
+    /// Takes a picture after that many seconds, unless another is due then: the two would show the same frame, so
+    /// this moment is left for another time.
+    void TakeAlone(const std::string& moment, double delay);
     bool Has(const std::string& moment) const { return moments.contains(moment); }
 
 private:

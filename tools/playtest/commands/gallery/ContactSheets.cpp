@@ -52,9 +52,12 @@ std::vector<Row> RowsOf(const SkeletonData& skeleton) {
             row.cells.push_back(Pose(skeleton, animation, animation.duration * float(i) / (Columns - 1), ""));
         }
     }
+    // Skins are worn in the pose that the skeleton rests in.
+    const auto idle = skeleton.animations.find("idle");
+    const auto rest = idle != skeleton.animations.end() ? idle : skeleton.animations.begin();
     Row skins{"skins", {}};
     for (const auto& [skin, pictures] : skeleton.skins) {
-        if (!skin.empty()) skins.cells.push_back(Pose(skeleton, skeleton.animations.begin()->second, 0, skin));
+        if (!skin.empty()) skins.cells.push_back(Pose(skeleton, rest->second, 0, skin));
     }
     if (!skins.cells.empty()) rows.push_back(skins);
     return rows;

@@ -75,7 +75,7 @@ private:
         auto& bossHealth = Blackboard::GameplayProgress().bossHealth;
         whileRunning.Clear();
         whileRunning +=
-            collision.OnCollideEnemy().Subscribe([this](Enemy& enemy) { album.TakeAfter(enemy.object->name, {0.12}); });
+            collision.OnCollideEnemy().Subscribe([this](Enemy& enemy) { album.TakeAlone(enemy.object->name, 0.12); });
         whileRunning += collision.OnExitWall().Subscribe([this] { album.TakeAfter("wall-exit", {0.25}); });
         whileRunning +=
             World::Find<GameplayTracker>()->beatBestDistance.When(true, [this] { album.TakeAfter("record", {0.4}); });
@@ -91,7 +91,7 @@ private:
             const auto& name = building->object->name;
             if (album.Has(name) || !watched.insert(building).second) continue;
             whileRunning +=
-                building->OnDamagedByPlayer().Subscribe([this, name](Movement&) { album.TakeAfter(name, {0.12}); });
+                building->OnDamagedByPlayer().Subscribe([this, name](Movement&) { album.TakeAlone(name, 0.12); });
         }
     }
 
