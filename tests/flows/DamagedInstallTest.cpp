@@ -61,6 +61,9 @@ const Case Cases[] = {
     {"NoSkeleton", Hero, [](const fs::path& file) { fs::remove(file); },
      "error: templates/MainMenu/CarouselItem\\.json at /children/Scaler/children/Hero/Skeleton/skeleton: there is no "
      "skeletons/hero\\.json in {0}/assets or {0}/baked"},
+    {"NoAtlasIndex", "baked/atlases/menu.json", [](const fs::path& file) { fs::remove(file); },
+     "error: templates/Scenes/Startup\\.json at /children/App/AtlasPreload/sprites/[0-9]+: there is no sprite "
+     "\"[a-z]+/[a-z]+\" in the atlases of {0}/assets or {0}/baked"},
     {"ASceneCutShort", Gameplay, CutInHalf, "error: templates/Scenes/Gameplay\\.json: .*line [0-9]+, column [0-9]+.*"},
 };
 

@@ -105,7 +105,7 @@ private:
             const auto fullName = name.find('/') == std::string::npos ? sheet + '/' + name : name;
             sprites.push_back(Sprite::Find(fullName));
             if (name.empty() || sprites.back()) continue;
-            replacement.value_or(picture.place).Fail("there is no sprite \"" + fullName + '"');
+            replacement.value_or(picture.place).Fail(Sprite::Unknown(fullName));
         }
         return sprites;
     }

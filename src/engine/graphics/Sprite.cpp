@@ -54,13 +54,17 @@ struct Atlases {
 const Sprite::Frame Sprite::none;
 
 Sprite::Sprite(const std::string& name) : Sprite(Find(name)) {
-    if (!*this) throw ContentError("art: there is no sprite \"" + name + '"');
+    if (!*this) throw ContentError("art: " + Unknown(name));
 }
 
 Sprite Sprite::Find(const std::string& name) {
     const auto& frames = Global<Atlases>().frames;
     const auto found = frames.find(name);
     return found == frames.end() ? Sprite() : Sprite(found->second);
+}
+
+std::string Sprite::Unknown(const std::string& name) {
+    return "there is no sprite \"" + name + "\" in the atlases of " + Assets::SearchedFolders();
 }
 
 bool Sprite::IsSliced() const {
@@ -85,7 +89,7 @@ Sprite Sprite::Grey() const {
 
 void Read(const Data& data, Sprite& sprite) {
     sprite = Sprite::Find(data.String());
-    if (!sprite && !data.String().empty()) data.Fail("there is no sprite \"" + data.String() + '"');
+    if (!sprite && !data.String().empty()) data.Fail(Sprite::Unknown(data.String()));
 }
 
 }  // namespace Engine

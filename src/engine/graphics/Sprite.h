@@ -37,6 +37,8 @@ public:
     explicit Sprite(const Frame& frame) : frame(&frame) {}
     /// Empty for an unknown name.
     static Sprite Find(const std::string& name);
+    /// The problem of an unknown name, with the folders whose atlases were searched.
+    static std::string Unknown(const std::string& name);
 
     explicit operator bool() const { return frame->texture != nullptr; }
     bool operator==(const Sprite&) const = default;
