@@ -93,8 +93,8 @@ TEST_F(KeyValueStoreTest, SetsAsideASaveThatCanBeReadButNeverWritten) {
         "INSERT INTO records VALUES ('kept', 'old', 1)",
         "CREATE TABLE rows(key TEXT, value TEXT); INSERT INTO rows VALUES ('kept', 'old');"
         "CREATE VIEW records AS SELECT * FROM rows",
-        "CREATE TABLE records(key TEXT PRIMARY KEY, value BLOB) STRICT; INSERT INTO records VALUES ('kept', CAST('old' "
-        "AS BLOB))",
+        "CREATE TABLE records(key TEXT PRIMARY KEY, value BLOB) STRICT;"
+        "INSERT INTO records VALUES ('kept', CAST('old' AS BLOB))",
         "PRAGMA journal_mode = WAL; CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT);"
         "INSERT INTO records VALUES ('kept', 'old')",
     };

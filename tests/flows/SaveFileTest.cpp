@@ -86,6 +86,11 @@ TEST_F(SaveFileTest, APurchaseOrAnUpgradeReachesTheFileWholeOrNotAtAll) {
     EXPECT_EQ(Blackboard::activeUnderpants().ID(), "Hearts");
     ExpectAllOrNone([&] { Press("maxSpd/Upgrade"); });
     EXPECT_EQ(Blackboard::activeUnderpants().modifiers[1].level.Value(), 1);
+
+    // A game in the background may be ended without a word.
+    Blackboard::Inventory().Add(Currency::Coins, 1);
+    game->SetFocus(false);
+    EXPECT_EQ(Snapshot(), Store().Values());
 }
 
 TEST_F(SaveFileTest, ASecondGameOnTheFolderStopsAndLeavesTheFirstAlone) {

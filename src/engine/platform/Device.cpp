@@ -100,8 +100,10 @@ void Application::HoldDataFolder() {
     auto& state = Global<State>();
     if (state.dataFolder.empty()) return;
     const auto path = state.dataFolder / "lock";
-    int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0) lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not through a link, which could lead out of the folder; and not into the programs that the game starts.
+    constexpr int Flags = O_NOFOLLOW | O_CLOEXEC;
+    int lock = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+    if (lock < 0) lock = open(path.c_str(), O_RDONLY | Flags);
     if (lock < 0) return;  // Where no file can be made, no save can be written either.
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);

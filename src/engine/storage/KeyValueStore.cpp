@@ -99,8 +99,7 @@ public:
         return records;
     }
 
-    /// What a save does, undone at once: a file that can be read but never written is of no more use than a damaged
-    /// one.
+    /// What a save does, undone at once: a file that can be read but never written is as good as damaged.
     void TryWriting() {
         Run("BEGIN IMMEDIATE");
         Run(CreateTable);

@@ -71,7 +71,14 @@ void Try(const Harm& harm, const Driver::Options& options) {
 
 int Damage(const Driver::Options& chosen, Arguments& arguments) {
     const int count = int(ParseNumber(arguments.TakeOption("--count").value_or("10"), 1, 1e6));
+    const auto only = arguments.TakeOption("--only");
     arguments.RejectRest();
+    std::vector<const Harm*> harms;
+    for (const auto& harm : Harms()) {
+        if (!only || ("," + *only + ",").find(fmt::format(",{},", harm.name)) != std::string::npos)
+            harms.push_back(&harm);
+    }
+    if (harms.empty()) throw std::invalid_argument("--only names none of the harms");
 
     std::optional<TemporaryFolder> usedSave;
     std::map<std::string, int> cases;
@@ -82,7 +89,7 @@ int Damage(const Driver::Options& chosen, Arguments& arguments) {
             maker.seed = options.seed / CasesPerSave + 1;
             MakeUsedSave(maker, usedSave.emplace().path);
         }
-        const auto& harm = Harms()[options.seed % Harms().size()];
+        const auto& harm = *harms[options.seed % harms.size()];
         Engine::Log::Info("Seed {}: {}", options.seed, harm.name);
         ++cases[harm.name];
 

@@ -27,12 +27,19 @@ constexpr char Commit[] = "=", Aimed[] = "!";
 /// What a kill may be aimed at: the moment after the first record of one has been handed to the store.
 enum class Aim { Anywhere, Purchase, Settlement };
 
+/// A member of a record, which may be missing, as it is before the first save.
+template <class T>
+T Member(const std::string& record, const char* pointer, T fallback) {
+    const auto json = Json::parse(record, nullptr, false);
+    return json.is_object() ? json.value(Json::json_pointer(pointer), fallback) : fallback;
+}
+
 float Coins(const std::string& inventory) {
-    return Json::parse(inventory, nullptr, false).value(Json::json_pointer("/coins/value"), 0.0f);
+    return Member(inventory, "/coins/value", 0.0f);
 }
 
 bool IsOwned(const std::string& pair) {
-    return Json::parse(pair, nullptr, false).value(Json::json_pointer("/isBought/value"), false);
+    return Member(pair, "/isBought/value", false);
 }
 
 /// Whether handing `text` over in place of `former` begins what is aimed at. A purchase or an upgrade spends coins or
