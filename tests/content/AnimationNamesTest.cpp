@@ -123,6 +123,10 @@ TEST_F(AnimationNamesTest, SkinsAndBones) {
         }
         if (!node.Has("Skeleton")) return;
         if (const auto skin = node.Field("Skeleton", "skin")) worn[SkeletonOf(node)->name].insert(skin->String());
+        if (!node.Has("CastleDress")) return;
+        if (const auto dress = node.Field("CastleDress", "skins")) {
+            for (const auto& [castle, skin] : dress->Members()) worn[SkeletonOf(node)->name].insert(skin.String());
+        }
     });
 
     for (const auto& name : Assets::List("skeletons")) {

@@ -79,7 +79,15 @@ TEST_F(NamesTest, EveryPathInTheCodeLeadsToATemplateASpriteOrATerm) {
 
 TEST_F(NamesTest, Templates) {
     Names named;
+    Names castles;
+    for (const auto& castle : Rows<CastleConfig>()) castles.insert(castle.ID());
     ForEachNode([&](const Node& node) {
+        for (const auto* dress : {"sprites", "skins"}) {
+            if (const auto byCastle = node.Has("CastleDress") ? node.Field("CastleDress", dress) : std::nullopt) {
+                for (const auto& [castle, look] : byCastle->Members())
+                    ExpectAmong({std::string(castle)}, castles, "is no castle");
+            }
+        }
         for (const auto& castle : Rows<CastleConfig>()) {
             named.insert({"Background/" + castle.ID(), "Boss/" + castle.ID()});
             if (!node.Has("CastleLook")) continue;

@@ -1,11 +1,15 @@
 #include "gameplay/world/CastleLook.h"
 
 #include "core/app/Blackboard.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/base/Errors.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
 
 namespace Orrikel::Vrom {
 
 REGISTER_COMPONENT(CastleLook);
+REGISTER_COMPONENT(CastleDress);
 
 void CastleLook::Describe(Fields& fields) {
     fields.Add(NAMED(folder, suffix));
@@ -23,6 +27,19 @@ Object& CastleLook::Part(const std::string& name) const {
 
 void CastleLook::OnCreated() {
     copy = &Variant(suffix).Instantiate(object);
+}
+
+void CastleDress::Describe(Fields& fields) {
+    fields.Add(NAMED(sprites, skins));
+}
+
+void CastleDress::OnCreated() {
+    const auto& castle = Blackboard::GameplayProgress().ActiveCastle().ID();
+    if (const auto sprite = sprites.find(castle); sprite != sprites.end()) {
+        if (auto* renderer = object->Get<SpriteRenderer>()) renderer->sprite = sprite->second;
+        if (auto* image = object->Get<Image>()) image->sprite = sprite->second;
+    }
+    if (const auto skin = skins.find(castle); skin != skins.end()) object->Require<Skeleton>().SetSkin(skin->second);
 }
 
 }  // namespace Orrikel::Vrom
