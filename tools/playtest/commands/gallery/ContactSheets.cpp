@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/Runtime.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/base/Assets.h"
@@ -26,9 +28,17 @@ struct Row {
     std::vector<std::vector<Piece>> cells;
 };
 
+/// Animations that a run plays only on a higher track, over one that loops beneath them: the defender takes the
+/// empress's fall while he still reels. Each frame of a run is posed from the set-up pose through every track.
+const std::map<std::pair<std::string, std::string>, std::string> Beneath{{{"defender", "death_final"}, "death_idle"}};
+
 std::vector<Piece> Pose(const SkeletonData& skeleton, const SkeletonAnimation& animation, float time,
                         const std::string& skin) {
     auto pose = skeleton.setup;
+    if (const auto below = Beneath.find({skeleton.name, animation.name}); below != Beneath.end()) {
+        const auto& under = skeleton.Animation(below->second);
+        under.Apply(under.TimeAt(time, true), skeleton.setup, pose);
+    }
     animation.Apply(time, skeleton.setup, pose);
     std::vector<Matrix> bones;
     skeleton.Place(pose, bones);
