@@ -1,5 +1,7 @@
 #include "engine/MainLoop.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -23,9 +25,24 @@ using Seconds = std::chrono::duration<double>;
 constexpr double ShortestFrame = 0.9;
 constexpr double IdleWait = 0.25;  ///< Seconds.
 
+/// Shuts the window system down once everything that used it is gone.
+struct WindowSystem {
+    WindowSystem() = default;
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+    ~WindowSystem() { SDL_Quit(); }
+};
+
 }  // namespace
 
+/// For the leak checker of the sanitizer build. Where no message bus runs, as on a bare X server, the window system
+/// asks the bus library to start one, and that library loses a buffer when it cannot; the game never holds it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 void RunInWindow(const std::string& title, const std::string& firstScene) {
+    const WindowSystem windowSystem;
     Runtime runtime({.seed = std::random_device()()});
     Window window({.title = title});
     Renderer renderer(window);

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/platform/Device.h"
@@ -29,6 +33,22 @@ void SetIcon(SDL_Window* window) {
     SDL_Surface* icon = IMG_Load(Assets::Require("icon.png").c_str());
     if (icon) SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+/// The graphics driver keeps some memory until the process ends, and a driver unloaded with the display would leave it
+/// unreachable, which the leak checker reports. So every library that is loaded by now stays loaded.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const auto& path : libraries) {
+        if (path.empty()) continue;
+        if (void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+    }
 }
 
 }  // namespace
@@ -73,6 +93,7 @@ void Window::Open() {
 }
 
 void Window::Close() {
+    if (!options.isHeadless) KeepLibrariesLoaded();
     if (headlessTarget) SDL_DestroyTexture(std::exchange(headlessTarget, nullptr));
     if (renderer) SDL_DestroyRenderer(std::exchange(renderer, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
