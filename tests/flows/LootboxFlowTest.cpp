@@ -1,4 +1,5 @@
 #include "core/app/Blackboard.h"
+#include "core/app/GameEvents.h"
 #include "support/FlowTest.h"
 #include "ui/lootbox/LootboxMenu.h"
 #include "ui/lootbox/LootboxOfferMenu.h"
@@ -54,7 +55,7 @@ TEST_F(LootboxFlow, APlainAirdropGivesOneBoxAndCountsDownAcrossFocusLoss) {
     game->MoveClock(3600);
     game->SetFocus(true);
     game->RunFor(10.1);
-    EXPECT_TRUE(Shows("00:59:47"));
+    EXPECT_TRUE(Shows("00:59:48"));
 
     game->SetFocus(false);
     game->MoveClock(3580);
@@ -62,6 +63,29 @@ TEST_F(LootboxFlow, APlainAirdropGivesOneBoxAndCountsDownAcrossFocusLoss) {
     EXPECT_FALSE(CanPress("OpenAirdrop"));
     Await(
         "the next airdrop", [&] { return CanPress("OpenAirdrop"); }, 9);
+}
+
+TEST_F(LootboxFlow, AClockPutRightNeverMakesAWaitLongerThanItsCooldown) {
+    Press("OpenAirdrop");
+    game->Back();
+    Press("AirdropOfferMenu/Panel/Open");
+    OpenBoxes();
+    GameEvents::OnHitLootbox();
+
+    // The date was three years and five hours ahead when the airdrop was opened and the carrier caught.
+    game->MoveClock(-(3 * 365 * 24 + 5) * 3600.0);
+    game->RunFor(2.1);
+    EXPECT_TRUE(Shows("01:59:5"));
+    EXPECT_FALSE(Blackboard::LootboxGiver().IsLootboxCarrierReady());
+    // With the menu open all the while.
+    game->MoveClock(3600);
+    game->RunFor(1.1);
+    EXPECT_TRUE(Shows("00:59:5"));
+
+    game->Restart(3600);
+    EnterMainMenu();
+    EXPECT_TRUE(CanPress("OpenAirdrop"));
+    EXPECT_TRUE(Blackboard::LootboxGiver().IsLootboxCarrierReady());
 }
 
 TEST_F(LootboxFlow, BeforeTheOfferIsUnlockedTheAirdropOpensAtOnceAndReturnsSooner) {

@@ -11,6 +11,14 @@ using namespace GlobalConstants::Lootbox;
 /// The end of the year 9999; up to there, no sum of a date and a cooldown overflows.
 constexpr std::int64_t LatestDate = 3'155'378'975'999'999'999;
 
+/// The time since `date`. A date ahead of the clock, as a clock put right leaves it, becomes now, so that no wait is
+/// ever longer than its cooldown.
+Ticks Since(SavedDate& date) {
+    const Ticks now = Date::UtcNow();
+    if (date.Value() > now.count()) date.Set(now.count());
+    return now - Ticks(date.Value());
+}
+
 LootboxGiver::LootboxGiver(Lootbox& lootbox, LootboxGiverState& state) : lootbox(lootbox), state(state) {
     Mend("airdrop time", state.lastAirdropOpenTime, 0, LatestDate);
     Mend("carrier catch time", state.lastLootboxCarrierCatchTime, 0, LatestDate);
@@ -38,16 +46,16 @@ bool LootboxGiver::IsAirdropReady() const {
 }
 
 Ticks LootboxGiver::AirdropTimeLeft() const {
-    return AirdropCooldown - (Date::UtcNow() - lastAirdropOpenTime());
+    return AirdropCooldown - Since(state.lastAirdropOpenTime);
 }
 
 Ticks LootboxGiver::TutorialAirdropTimeLeft() const {
-    return TutorialAirdropCooldown - (Date::UtcNow() - lastAirdropOpenTime());
+    return TutorialAirdropCooldown - Since(state.lastAirdropOpenTime);
 }
 
 bool LootboxGiver::IsLootboxCarrierReady() const {
     const bool hasVideo = IAdsGate::HasVideo();
-    return hasVideo && Date::UtcNow() - lastLootboxCarrierCatchTime() >= LootboxCarrierCooldown;
+    return hasVideo && Since(state.lastLootboxCarrierCatchTime) >= LootboxCarrierCooldown;
 }
 
 void LootboxGiver::StartCooldown(bool isTutorial) {

@@ -48,9 +48,7 @@ void AirdropView::InitializeTimer() {
     ticking.Dispose();
     if (lootboxGiver->IsAirdropReady()) return;
 
-    const bool isTutorial = lootboxGiver->isUseTutorialAirdropTime();
-    configTime = isTutorial ? Ticks(TutorialAirdropCooldown) : Ticks(AirdropCooldown);
-    countdownTime = isTutorial ? lootboxGiver->TutorialAirdropTimeLeft() : lootboxGiver->AirdropTimeLeft();
+    configTime = lootboxGiver->isUseTutorialAirdropTime() ? Ticks(TutorialAirdropCooldown) : Ticks(AirdropCooldown);
     ticking = Interval(1, [this] { OnTick(); });
     OnTick();
 }
@@ -58,10 +56,12 @@ void AirdropView::InitializeTimer() {
 void AirdropView::OnTick() {
     const bool isReady = lootboxGiver->IsAirdropReady();
     SetReadyView(isReady);
-    airdropTime->SetText(
-        fmt::format("{:02}:{:02}:{:02}", countdownTime / 1h % 24, countdownTime / 1min % 60, countdownTime / 1s % 60));
-    countdownTime = std::max<Ticks>(countdownTime - 1s, 0s);
-    airdropTimeSlider->SetValue(float(countdownTime.count()) / float(configTime.count()));
+    const bool isTutorial = lootboxGiver->isUseTutorialAirdropTime();
+    // Read from the giver at every tick, so that the countdown follows the clock.
+    const Ticks left = isTutorial ? lootboxGiver->TutorialAirdropTimeLeft() : lootboxGiver->AirdropTimeLeft();
+    const Ticks shown = std::max<Ticks>(std::chrono::ceil<std::chrono::seconds>(left), 0s);
+    airdropTime->SetText(fmt::format("{:02}:{:02}:{:02}", shown / 1h % 24, shown / 1min % 60, shown / 1s % 60));
+    airdropTimeSlider->SetValue(float(std::max<Ticks>(shown - 1s, 0s).count()) / float(configTime.count()));
     if (isReady) ticking.Dispose();
 }
 

@@ -36,8 +36,7 @@ private:
 
     LootboxGiver* lootboxGiver = nullptr;
     Subscription ticking;
-    Ticks countdownTime{};  ///< Read from the giver when the countdown starts; from there it counts by itself.
-    Ticks configTime{};     ///< The whole cooldown.
+    Ticks configTime{};  ///< The whole cooldown.
 };
 
 }  // namespace Orrikel::Vrom::UI
