@@ -1,7 +1,9 @@
 #include "playtest/Driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ranges>
+#include <stdexcept>
 
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
@@ -157,7 +159,12 @@ void Driver::SetFocus(bool hasFocus) {
 }
 
 void Driver::MoveClock(double seconds) {
-    Date::Simulate(Date::UtcNow() + ToTicks(seconds));
+    const Ticks now = Date::UtcNow();
+    const double moved = double(now.count()) + seconds * double(Ticks::period::den);
+    if (!(moved >= 0 && moved <= double(Date::Latest.count()))) {
+        throw std::invalid_argument("The date must stay between the years 1 and 9999");
+    }
+    Date::Simulate(std::clamp(now + ToTicks(seconds), Ticks::zero(), Date::Latest));
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -65,7 +65,7 @@ public:
     bool TapButton(std::string_view name);
 
     void SetFocus(bool hasFocus);
-    /// Moves the date, forward or back.
+    /// Moves the date, forward or back. Throws, and leaves it, when that would take it out of the years 1 to 9999.
     void MoveClock(double seconds);
     /// Draws the present frame to a PNG.
     void Shot(const std::filesystem::path& file);

@@ -8,8 +8,7 @@ namespace Orrikel::Vrom {
 
 using namespace GlobalConstants::Lootbox;
 
-/// The end of the year 9999; up to there, no sum of a date and a cooldown overflows.
-constexpr std::int64_t LatestDate = 3'155'378'975'999'999'999;
+namespace {
 
 /// The time since `date`. A date ahead of the clock, as a clock put right leaves it, becomes now, so that no wait is
 /// ever longer than its cooldown.
@@ -19,9 +18,11 @@ Ticks Since(SavedDate& date) {
     return now - Ticks(date.Value());
 }
 
+}  // namespace
+
 LootboxGiver::LootboxGiver(Lootbox& lootbox, LootboxGiverState& state) : lootbox(lootbox), state(state) {
-    Mend("airdrop time", state.lastAirdropOpenTime, 0, LatestDate);
-    Mend("carrier catch time", state.lastLootboxCarrierCatchTime, 0, LatestDate);
+    Mend("airdrop time", state.lastAirdropOpenTime, 0, Date::Latest.count());
+    Mend("carrier catch time", state.lastLootboxCarrierCatchTime, 0, Date::Latest.count());
     subscriptions += GameEvents::onHitLootboxE.Subscribe([this] { MarkLootboxCarrierCaught(); });
 }
 

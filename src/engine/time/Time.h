@@ -45,6 +45,9 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 namespace Date {
 
+/// The end of the year 9999. Up to there, no sum of a date and a span of days overflows.
+inline constexpr Ticks Latest{3'155'378'975'999'999'999};
+
 Ticks UtcNow();
 /// Leaves the system's clock: it is `now`, and from here the date moves with Time::RealTime.
 void Simulate(Ticks now);
