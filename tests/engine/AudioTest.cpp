@@ -54,17 +54,25 @@ protected:
         TheAudio().OpenDevice();
     }
 
-    /// The loudest sample in the next `seconds` that the disk device writes.
-    float ListenFor(double seconds) {
+    /// Where the disk device has got to.
+    std::uintmax_t Mark() const { return std::filesystem::file_size(output); }
+
+    /// The interleaved stereo samples over `seconds` that the disk device writes from `start` on.
+    std::vector<float> HeardFrom(std::uintmax_t start, double seconds) const {
         std::vector<float> samples(static_cast<std::size_t>(seconds * 44100) * 2);
         const auto bytes = samples.size() * sizeof(float);
-        const auto start = std::filesystem::file_size(output);
-        for (int waits = 0; waits < 2000 && std::filesystem::file_size(output) < start + bytes; ++waits) {
+        for (int waits = 0; waits < 2000 && Mark() < start + bytes; ++waits) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         std::ifstream file(output, std::ios::binary);
         file.seekg(std::streamoff(start)).read(reinterpret_cast<char*>(samples.data()), std::streamsize(bytes));
         EXPECT_TRUE(file.good()) << "the device stopped writing";
+        return samples;
+    }
+
+    /// The loudest sample in the next `seconds`.
+    float ListenFor(double seconds) const {
+        const auto samples = HeardFrom(Mark(), seconds);
         return std::max(std::ranges::max(samples), -std::ranges::min(samples));
     }
 
@@ -154,6 +162,42 @@ TEST_F(AudioTest, TheDeviceNeverClipsAndFallsSilentWhenPausedOrStopped) {
 
     TheAudio().SetCategoryVolume("bgm", 1);
     EXPECT_GT(ListenFor(0.3), 0.01f);
+}
+
+/// The largest jump between neighbouring samples of one channel where the sound falls silent for at least 10 ms or
+/// comes back from it, and how many such edges there are.
+std::pair<float, int> StepsAtSilence(const std::vector<float>& samples) {
+    constexpr std::size_t Shortest = 441 * 2;
+    float largest = 0;
+    int edges = 0;
+    for (std::size_t start = 2; start < samples.size();) {
+        std::size_t end = start;
+        while (end < samples.size() && samples[end] == 0) ++end;
+        if (end - start >= Shortest && end < samples.size()) {
+            for (const std::size_t edge : {start - 2, start - 1, end, end + 1}) {
+                if (edge < samples.size()) largest = std::max(largest, std::abs(samples[edge]));
+            }
+            edges += 2;
+        }
+        start = end + 1;
+    }
+    return {largest, edges};
+}
+
+TEST_F(AudioTest, AnAdvertsPauseFadesTheSoundOutAndInWithoutAClick) {
+    OpenDiskDevice();
+    TheAudio().Play("bgm_menu");
+    ListenFor(0.3);
+    // A few pauses, so that no cut can land near a zero of the wave by luck.
+    for (int pause = 0; pause < 4; ++pause) {
+        const auto start = Mark();
+        TheAudio().SetPaused(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        TheAudio().SetPaused(false);
+        const auto [step, edges] = StepsAtSilence(HeardFrom(start, 0.35));
+        EXPECT_EQ(edges, 2);
+        EXPECT_LT(step, 0.005f);
+    }
 }
 
 TEST(LimiterTest, LetsAQuietMixThroughAgainSoonAfterAPeak) {

@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <span>
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
@@ -18,6 +21,8 @@ constexpr int FramesPerSecond = 44100;
 constexpr int BufferFrames = 512;
 constexpr int Forever = -1;
 constexpr int AllChannels = -1;
+/// A pause that cut the sound off mid-wave would click, so the whole mix is ramped out before it and in after it.
+constexpr float PauseRampSeconds = 0.01f;
 
 int ToMixVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -36,7 +41,7 @@ public:
             channels += sound.maxCopies;
         }
         Mix_AllocateChannels(channels);
-        Mix_SetPostMix(Limit, &limiter);
+        Mix_SetPostMix(AfterMix, this);
     }
 
     ~SdlMixer() override {
@@ -70,15 +75,10 @@ public:
         });
     }
 
+    /// The device's thread holds the sound once the ramp has brought it to silence, and lets it go again.
     void SetPaused(bool paused) override {
         isPaused = paused;
-        if (paused) {
-            Mix_Pause(AllChannels);
-            Mix_PauseMusic();
-        } else {
-            Mix_Resume(AllChannels);
-            Mix_ResumeMusic();
-        }
+        wantsPause = paused;
     }
 
 private:
@@ -89,9 +89,39 @@ private:
         int nextCopy = 0;
     };
 
-    static void Limit(void* limiter, Uint8* buffer, int bytes) {
-        static_cast<Limiter*>(limiter)->Process(
+    static void AfterMix(void* mixer, Uint8* buffer, int bytes) {
+        static_cast<SdlMixer*>(mixer)->Finish(
             {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+    }
+
+    /// On the device's thread, which may pause and resume the channels here without waiting for itself.
+    void Finish(std::span<float> samples) {
+        const bool pausing = wantsPause;
+        if (isHeld) {
+            // A sound started meanwhile is not heard yet either: the ramp in begins with the next buffer.
+            std::ranges::fill(samples, 0.0f);
+            if (!pausing) Hold(false);
+            return;
+        }
+        limiter.Process(samples);
+        const float target = pausing ? 0.0f : 1.0f;
+        for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+            gain = gain < target ? std::min(gain + rampStep, target) : std::max(gain - rampStep, target);
+            samples[i] *= gain;
+            samples[i + 1] *= gain;
+        }
+        if (pausing && gain == 0) Hold(true);
+    }
+
+    void Hold(bool held) {
+        isHeld = held;
+        if (held) {
+            Mix_Pause(AllChannels);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(AllChannels);
+            Mix_ResumeMusic();
+        }
     }
 
     void PlayEffect(const Sound& sound, float volume) {
@@ -132,9 +162,15 @@ private:
 
     std::map<const Sound*, Effect> effects;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
-    const Sound* music = nullptr;      ///< What `stream` holds.
-    Limiter limiter{FramesPerSecond};  ///< Used only on the device's thread.
+    const Sound* music = nullptr;  ///< What `stream` holds.
     bool isPaused = false;
+    std::atomic<bool> wantsPause = false;
+
+    // Used only on the device's thread.
+    Limiter limiter{FramesPerSecond};
+    const float rampStep = 1 / (PauseRampSeconds * FramesPerSecond);
+    float gain = 1;  ///< Of the whole mix.
+    bool isHeld = false;
 };
 
 }  // namespace
