@@ -2,6 +2,7 @@
 
 #include "BareRunTest.h"
 #include "core/app/GameEvents.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Pool.h"
 #include "engine/time/Time.h"
@@ -215,6 +216,29 @@ TEST_F(WorldTest, ABuildingAlwaysComesBackWithOneSetOfPieces) {
         Step(10);
         EXPECT_EQ(places(), whole);
     }
+}
+
+TEST_F(WorldTest, ABuildingWearsTheActiveCastlesDressAgainAfterThePool) {
+    Blackboard::GameplayProgress().SetToNextCastle();
+    auto& building = Spawn(EntityType::Building, "Building_Hut", {40, 0});
+    const auto sheets = [&] {
+        std::set<std::string> found;
+        for (const auto* piece : building.Children()) {
+            const auto& name = piece->Require<SpriteRenderer>().sprite.Name();
+            found.insert(name.substr(0, name.find('/')));
+        }
+        return found;
+    };
+    EXPECT_THAT(sheets(), ElementsAre("dunesBuildings"));
+
+    SetSpeed(20);
+    Touch(building);
+    Step(10);
+    for (auto* piece : World::FindAll<BuildingPiece>()) Pool::Recycle(*piece->object);
+    EntitySpawner::Instance().Recycle(building);
+    ASSERT_EQ(&Spawn(EntityType::Building, "Building_Hut", {50, 0}), &building);
+    Step(10);
+    EXPECT_THAT(sheets(), ElementsAre("dunesBuildings"));
 }
 
 TEST_F(WorldTest, TheBossFallsAtZeroAndItsEndingWaitsForTheMovementClock) {
