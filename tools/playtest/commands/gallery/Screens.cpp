@@ -127,8 +127,12 @@ void PhotographMenus(const Driver::Options& options, const std::filesystem::path
     game.RunFor(Settling);
     album.Take("exit");
     Press(game, "Confirm");
-    PhotographPopup<UI::NotificationMenu>(game, album, "notification");
     PhotographPopup<UI::LootboxOfferMenu>(game, album, "lootbox-offer", [] {});
+    // An advert that fails leaves the offer open beneath the notice.
+    UI::LootboxOfferMenu::Open([] {});
+    PhotographPopup<UI::NotificationMenu>(game, album, "notification");
+    UI::LootboxOfferMenu::Close();
+    game.Step();
     PhotographPopup<UI::ThankYouMenu>(game, album, "thank-you", [] {});
     PhotographAirdrop(game, album);
 }
