@@ -125,6 +125,13 @@ TEST_F(RulesTest, EveryBagOfASpawnTableHasSomethingInIt) {
     }
 }
 
+TEST_F(RulesTest, APerfectLaunchThrowsAtLeastAsHardAsTheBestTap) {
+    const auto control = Template("Vehicles/Launcher").Authored()["LauncherVehicleControl"];
+    float best = 0;
+    for (const auto& zone : control["config"].Items()) best = std::max(best, zone["multiplier"].Float());
+    EXPECT_GE(control["boosterConfig"]["multiplier"].Float(), best);
+}
+
 TEST_F(RulesTest, TheTablesHoldWhatTheTutorialsHandOut) {
     const auto& first = Rows<UnderpantsConfig>().front();
     const auto& throwPrices = Modifier(first, UnderpantsAttribute::throwPwr).prices;
