@@ -90,7 +90,7 @@ TEST_F(SceneTest, ADamagedAssetEndsTheGameUnlessItIsClosing) {
 }
 
 TEST_F(SceneTest, BadContentNamesTheFileAndThePlace) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"children": {"A": {"Prob": {}}}})", "at /children/A/Prob: unknown component"},
         {R"({"Probe": {"numbr": 1}})", "at /Probe/numbr: unknown field"},
         {R"({"Probe": {"number": "one"}})", "at /Probe/number: expected a number"},
@@ -98,6 +98,7 @@ TEST_F(SceneTest, BadContentNamesTheFileAndThePlace) {
         {R"({"Probe": {"other": "A"}, "children": {"A": {}}})", "at /Probe/other: A has no Probe"},
         {R"({"children": {"A": {"extends": "Bad"}}})", "at /children/A/extends"},
         {"{\n\"Probe\": ", "line 2"},
+        {R"({"children": )" + std::string(60'000, '[') + std::string(60'000, ']') + "}", "nested more than"},
     };
     for (const auto& [json, problem] : cases) {
         Restart();

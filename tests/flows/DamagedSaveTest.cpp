@@ -1,21 +1,35 @@
-// The tutorial record and the record of the unlocks each tell enough to do without the other.
+// A damaged record costs what it held and no more: the tutorial record and the record of the unlocks each tell enough
+// to do without the other, and what no sound record holds is logged and mended.
+#include <sqlite3.h>
+
 #include "core/app/Blackboard.h"
+#include "engine/base/Math.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/FlowTest.h"
 
 using namespace Orrikel::Vrom;
 using Playtest::Veteran;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
 class DamagedSaveTest : public FlowTest {
 protected:
-    void StartWithout(const std::string& key, const Veteran& veteran) {
+    /// The veteran's save with those texts in place of his records.
+    void StartWith(const Veteran& veteran, const std::map<std::string, std::string>& texts) {
         Start([&] {
             veteran();
-            Engine::Global<Engine::KeyValueStore>().Save(key, "");
+            for (const auto& [key, text] : texts) Store().Save(key, text);
         });
     }
+    void StartWithout(const std::string& key, const Veteran& veteran) { StartWith(veteran, {{key, ""}}); }
+
+    static Engine::KeyValueStore& Store() { return Engine::Global<Engine::KeyValueStore>(); }
+    static bool Wears(const std::string& pair) { return Blackboard::activeUnderpants().ID() == pair; }
 };
 
 TEST_F(DamagedSaveTest, LosingTheTutorialRecordCostsNoUpgrades) {
@@ -35,6 +49,72 @@ TEST_F(DamagedSaveTest, LosingTheUnlocksKeepsTheEnemiesOfBeatenBosses) {
     StartWithout("GameUnlockablesState", {.castle = 1});
     EnterMainMenu();
     EXPECT_TRUE(Blackboard::Unlockables().HasEnemy("AerialEnemy_Rocket"));
+}
+
+TEST_F(DamagedSaveTest, ARecordOfAnyDepthIsSetAsideAndTheOthersAreKept) {
+    const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+    const std::string cases[] = {
+        R"({"dataID":"","deep":)" + deep + R"(,"coins":{"value":5880}})",
+        R"({"dataID":"","boosters":[{"value":1,"deep":)" + deep + R"(},{"value":"many"}]})",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        StartWith({.pair = 1}, {{"InventoryState", text}});
+        EnterMainMenu();
+        EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("nested more than")));
+        EXPECT_EQ(Store().Load("InventoryState.unreadable"), text);
+        EXPECT_TRUE(Wears("Hearts"));
+    }
+}
+
+TEST_F(DamagedSaveTest, ARecordThatIsNoTextIsSetAside) {
+    Start(Veteran{.coins = 5880, .pair = 1});
+    game->Restart(0, [&] {
+        sqlite3* save = nullptr;
+        sqlite3_open((game->Settings().dataFolder / "save.db").c_str(), &save);
+        sqlite3_exec(save, "UPDATE records SET value = NULL WHERE key = 'InventoryState'", nullptr, nullptr, nullptr);
+        sqlite3_close(save);
+    });
+    EnterMainMenu();
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("InventoryState.unreadable")));
+    EXPECT_EQ(Store().Load("InventoryState.unreadable"), "null");
+    EXPECT_TRUE(Wears("Hearts"));
+}
+
+TEST_F(DamagedSaveTest, ValuesThatNoSoundRecordHoldsAreLoggedAndMended) {
+    const std::string strangeReward = R"({"ID":"Coins_Big","rewardType":9,"amount":500})";
+    const struct {
+        const char* key;
+        std::string text;
+        std::function<bool()> isMended;
+    } cases[] = {
+        {"SettingsState", R"({"dataID":"","sfx":{"value":true},"bgm":{"value":true},"language":7})",
+         [] { return Store().Load("SettingsState").ends_with(R"("language":1})"); }},
+        {"LootboxState", fmt::format(R"({{"dataID":"","queue":[{0},{0},{0},{0}]}})", strangeReward),
+         [] {
+             const auto boosters = [] {
+                 int count = 0;
+                 for (const auto& held : Blackboard::Inventory().boosters) count += held.Value();
+                 return count;
+             };
+             const int before = boosters();
+             Blackboard::lootbox().Roll();
+             return boosters() == before + 4;
+         }},
+        {"UnderpantsCollectionState", R"({"dataID":"","underpantsIdx":{"value":99}})", [] { return Wears("Polka"); }},
+        {"UnderpantsCollectionState", R"({"dataID":"","underpantsIdx":{"value":3}})", [] { return Wears("Polka"); }},
+        {"UnderpantsState/Hearts",
+         R"({"dataID":"Hearts","isBought":{"value":true},"modifierLevels":[{"value":99},)"
+         R"({"value":99},{"value":99},{"value":99}]})",
+         [this] { return Shows("MAX") && !Shows("99/") && !CanPress("maxSpd/Upgrade"); }},
+    };
+    for (const auto& [key, text, isMended] : cases) {
+        SCOPED_TRACE(text);
+        StartWith({.coins = Engine::LargestFloat, .pair = 1}, {{key, text}});
+        EnterMainMenu();
+        EXPECT_THAT(game->TakeErrors(), AllOf(Not(testing::IsEmpty()), Each(StartsWith("Saved "))));
+        EXPECT_TRUE(isMended());
+    }
 }
 
 }  // namespace

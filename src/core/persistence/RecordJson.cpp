@@ -52,6 +52,15 @@ void Reader::Read(int& value) const {
     value = int(Mended<std::int64_t>(place, data.Integer(), Limits::min(), Limits::max()));
 }
 
+int Reader::NearestMember(const std::vector<EnumMember>& members) const {
+    int number = 0;
+    Read(number);
+    const auto distance = [&](const EnumMember& member) { return std::abs(std::int64_t(member.value) - number); };
+    const auto& nearest = *std::ranges::min_element(members, {}, distance);
+    if (nearest.value != number) Log::Error("Saved {} is out of range at {}; using {}", place, number, nearest.name);
+    return nearest.value;
+}
+
 void Reader::Read(float& value) const {
     if (data.IsNull()) return Log::Error("Saved {} is not a number; using {}", place, value);
     value = Mended(place, data.Float(), -LargestFloat, LargestFloat);

@@ -64,7 +64,7 @@ private:
 };
 
 /// Members that the text lacks keep their values, and those that the record lacks are ignored. A value of the wrong
-/// kind is a ContentError; a number or a length that is out of range is logged and mended.
+/// kind is a ContentError; a number, an enumeration or a length that is out of range is logged and mended.
 class Reader {
 public:
     /// `place` stands for the data in the log.
@@ -83,7 +83,7 @@ public:
         if constexpr (requires { value.Members(*this); }) {
             value.Members(*this);
         } else if constexpr (std::is_enum_v<T>) {
-            value = T(Engine::Read<int>(data));
+            value = T(NearestMember(EnumMembers<T>()));
         } else {
             Engine::Read(data, value);
         }
@@ -110,6 +110,9 @@ public:
     }
 
 private:
+    /// The value of the member nearest to the number read.
+    int NearestMember(const std::vector<EnumMember>& members) const;
+
     template <class T>
     void ReadMember(std::string_view name, T& value) const {
         if (const auto member = data.Find(name)) Reader(*member, fmt::format("{}.{}", place, name)).Read(value);

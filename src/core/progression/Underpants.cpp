@@ -47,11 +47,19 @@ UnderpantsCollection::UnderpantsCollection(const std::vector<UnderpantsConfig>& 
     : state(state), activeIdx(state.underpantsIdx) {
     for (const auto& config : configs) {
         const auto& item = underpants.emplace_back(UnderpantsState::Construct(config.ID()));
-        for (auto& level : item->modifierLevels) Mend("upgrade level of " + config.ID(), level, 0);
+        for (std::size_t k = 0; k < item->modifierLevels.size(); ++k) {
+            const auto& modifier = config.modifiers.at(k);
+            Mend("upgrade level of " + modifier.ID(), item->modifierLevels[k], 0, int(modifier.values.size()));
+        }
     }
     underpants.at(0)->isUnlocked.Set(true);
     underpants.at(0)->isBought.Set(true);
-    Mend("underpants index", activeIdx, 0, int(configs.size()) - 1);
+    // Wearing a pair that is not owned would be wearing it for free.
+    const int equipped = activeIdx.Value();
+    if (equipped < 0 || equipped >= int(configs.size()) || !underpants[equipped]->isBought.Value()) {
+        Log::Error("Saved underpants index {} names no pair that is owned; using 0", equipped);
+        activeIdx.Set(0);
+    }
 }
 
 }  // namespace Orrikel::Vrom

@@ -66,6 +66,7 @@ public:
 /// Loads and owns the record of every item. The first item is always owned.
 class UnderpantsCollection {
 public:
+    /// A saved level above its maximum is held to it, and an equipped pair that is not owned gives the first.
     UnderpantsCollection(const std::vector<UnderpantsConfig>& configs, UnderpantsCollectionState& state);
 
     UnderpantsCollectionState& state;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -65,7 +66,8 @@ const std::shared_ptr<const Json>& Document(const std::string& path) {
     std::ifstream file(Require(path + ".json"));
     library.beingRead.insert(path);
     try {
-        auto json = Json::parse(file);
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        auto json = ParseJson(text, path + ".json");
         Expand(json, path, "");
         library.beingRead.erase(path);
         return library.documents[path] = std::make_shared<const Json>(std::move(json));

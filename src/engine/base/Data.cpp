@@ -28,12 +28,24 @@ static std::optional<std::string> PlaceOf(const Json* wanted, const Json& node) 
 Data::Data(std::shared_ptr<const Json> document, std::string source)
     : file(std::make_shared<File>(File{std::move(document), std::move(source)})), value(file->document.get()) {}
 
-Data Data::Parse(std::string_view text, std::string source) {
+Json ParseJson(std::string_view text, std::string_view source) {
+    const auto refuseDeep = [&](int depth, Json::parse_event_t event, const Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= DeepestNesting) {
+            throw ContentError(fmt::format("{}: nested more than {} deep", source, DeepestNesting));
+        }
+        return true;
+    };
     try {
-        return Data(std::make_shared<const Json>(Json::parse(text)), source);
+        return Json::parse(text, refuseDeep);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", source, error.what()));
     }
+}
+
+Data Data::Parse(std::string_view text, std::string source) {
+    auto document = std::make_shared<const Json>(ParseJson(text, source));
+    return Data(std::move(document), std::move(source));
 }
 
 bool Data::IsNull() const {

@@ -15,6 +15,13 @@ namespace Engine {
 
 class Object;
 
+/// Deeper nesting of arrays and objects than any file of ours has is refused while parsing, before it is built: what
+/// copies, frees or searches a document goes down it one call a level.
+inline constexpr int DeepestNesting = 256;
+
+/// JSON text as a document. Every failure, too deep a nesting included, is a ContentError that begins with `source`.
+nlohmann::ordered_json ParseJson(std::string_view text, std::string_view source);
+
 class Data {
 public:
     Data(std::shared_ptr<const nlohmann::ordered_json> document, std::string source);

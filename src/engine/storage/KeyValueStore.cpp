@@ -95,7 +95,9 @@ public:
         }
         std::map<std::string, std::string> records;
         if (Run("SELECT 1 FROM sqlite_master WHERE name = 'records'").empty()) return records;
-        for (const auto& row : Run("SELECT key, value FROM records")) records[row[0]] = row[1];
+        // A value that is no text at all reads as the text null, which no record is: a record that is damaged, not one
+        // that was never saved.
+        for (const auto& row : Run("SELECT key, ifnull(value, 'null') FROM records")) records[row[0]] = row[1];
         return records;
     }
 

@@ -25,6 +25,7 @@ public:
     /// Commits what is left.
     ~KeyValueStore();
 
+    /// A value that the file holds as no text at all loads as "null".
     std::string Load(const std::string& key, const std::string& fallback = "") const;
     /// Holds the value at once; the file gets it with the next Commit. What cannot be written is still loaded back,
     /// and is tried again with the next commit that has something new.

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/Data.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "playtest/stress/Child.h"
@@ -95,7 +97,11 @@ void Exaggerate(Dice& dice, std::string& text) {
 
 /// A player record that has come to name another version, or none, wipes the save on purpose.
 void AllowWipe(const fs::path& folder, Records& records) {
-    const auto player = Json::parse(ReadSave(folder)[PlayerKey], nullptr, false);
+    Json player;
+    try {
+        player = Engine::ParseJson(ReadSave(folder)[PlayerKey], PlayerKey);
+    } catch (const Engine::ContentError&) {
+    }
     const auto version = Json::json_pointer("/version/value");
     if (player.is_object() && (!player.contains(version) || player[version] != Engine::Application::Version()))
         records.clear();
@@ -109,6 +115,64 @@ void InRecords(Dice& dice, const fs::path& folder, Records& records) {
             *hit.insert(records.extract(std::next(records.begin(), dice.Below(records.size())))).position;
         edit(dice, text);
         Engine::Log::Info("{} becomes {}", key, text);
+    }
+    WriteSave(folder, hit);
+    AllowWipe(folder, records);
+}
+
+/// Valid JSON, nested as deep as no record is: a member before the others, of up to a hundred thousand levels.
+void Deepen(Dice& dice, std::string& text) {
+    const auto depth = std::size_t(dice.Magnitude(8, 100'000));
+    text = "{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + ',' + text.substr(1);
+}
+
+/// Values that are no text at all, as another program may leave them.
+void Nullify(Dice& dice, const fs::path& folder, Records& records) {
+    sqlite3* opened = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> save(opened, sqlite3_close);
+    for (int count = int(dice.Magnitude(1, records.size())); count > 0; --count) {
+        const auto key = std::next(records.begin(), dice.Below(records.size()))->first;
+        char* sql = sqlite3_mprintf("UPDATE records SET value = NULL WHERE key = %Q", key.c_str());
+        const int result = sqlite3_exec(save.get(), sql, nullptr, nullptr, nullptr);
+        sqlite3_free(sql);
+        if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(save.get()));
+        Engine::Log::Info("{} becomes NULL", key);
+        records.erase(key);
+    }
+    AllowWipe(folder, records);
+}
+
+/// Numbers that a record may hold and no sound one does: enumerations beyond their members, an equipped pair that is
+/// not there or not owned, and upgrade levels above every maximum.
+void Unsettle(Dice& dice, const fs::path& folder, Records& records) {
+    constexpr int Beyond[] = {-1, 3, 7, 9, 99, 2147483647, -2147483647 - 1};
+    constexpr int Pairs[] = {-1, 1, 2, 3, 4, 5, 6, 99};
+    constexpr int Levels[] = {11, 12, 99, 2147483647};
+    Records hit;
+    const auto edit = [&](const std::string& key, const char* fresh, const auto& change) {
+        if (!dice.Chance(0.6)) return;
+        auto record = Json::parse(records.contains(key) ? records[key] : fresh);
+        change(record);
+        hit[key] = record.dump();
+        records.erase(key);
+        Engine::Log::Info("{} becomes {}", key, hit[key]);
+    };
+    edit("SettingsState", "{}", [&](Json& record) { record["language"] = dice.Pick(Beyond); });
+    edit("LootboxState", R"({"dataID":"","queue":[]})", [&](Json& record) {
+        for (auto& reward : record["queue"]) {
+            if (dice.Chance(0.5)) reward["rewardType"] = dice.Pick(Beyond);
+        }
+        record["queue"].push_back({{"ID", "Coins_Big"}, {"rewardType", dice.Pick(Beyond)}, {"amount", 500}});
+    });
+    edit("UnderpantsCollectionState", "{}", [&](Json& record) { record["underpantsIdx"]["value"] = dice.Pick(Pairs); });
+    for (const auto& [key, text] : Records(records)) {
+        if (!key.starts_with("UnderpantsState/")) continue;
+        edit(key, "{}", [&](Json& record) {
+            for (auto& level : record["modifierLevels"]) {
+                if (dice.Chance(0.5)) level["value"] = dice.Pick(Levels);
+            }
+        });
     }
     WriteSave(folder, hit);
     AllowWipe(folder, records);
@@ -277,6 +341,9 @@ std::span<const Harm> Harms() {
         {"recordFlipped", InRecords<Flip>},
         {"logCut", InLog<Cut>},
         {"logFlipped", InLog<Flip>},
+        {"deepRecord", InRecords<Deepen>},
+        {"nullRecord", Nullify},
+        {"unsoundValue", Unsettle},
         {"fullDisk", FillDisk, false},
         {"readOnly", ForbidWriting, false},
         {"otherShape", OtherShape},
