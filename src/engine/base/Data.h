@@ -15,8 +15,8 @@ namespace Engine {
 
 class Object;
 
-/// Deeper nesting of arrays and objects than any file of ours has is refused while parsing, before it is built: what
-/// copies, frees or searches a document goes down it one call a level.
+/// Nesting of arrays and objects far deeper than any file of ours is refused while parsing, before it is built: what
+/// copies or searches a document goes down it one call a level.
 inline constexpr int DeepestNesting = 256;
 
 /// JSON text as a document. Every failure, too deep a nesting included, is a ContentError that begins with `source`.
