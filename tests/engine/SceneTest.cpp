@@ -98,7 +98,8 @@ TEST_F(SceneTest, BadContentNamesTheFileAndThePlace) {
         {R"({"Probe": {"other": "A"}, "children": {"A": {}}})", "at /Probe/other: A has no Probe"},
         {R"({"children": {"A": {"extends": "Bad"}}})", "at /children/A/extends"},
         {"{\n\"Probe\": ", "line 2"},
-        {R"({"children": )" + std::string(60'000, '[') + std::string(60'000, ']') + "}", "nested more than"},
+        {R"({"children": )" + std::string(60'000, '[') + std::string(60'000, ']') + "}",
+         "nested more than 256 deep at line 1, column 269"},
     };
     for (const auto& [json, problem] : cases) {
         Restart();

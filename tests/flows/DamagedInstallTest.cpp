@@ -64,6 +64,13 @@ const Case Cases[] = {
     {"NoAtlasIndex", "baked/atlases/menu.json", [](const fs::path& file) { fs::remove(file); },
      "error: templates/Scenes/Startup\\.json at /children/App/AtlasPreload/sprites/[0-9]+: there is no sprite "
      "\"[a-z]+/[a-z]+\" in the atlases of {0}/assets or {0}/baked"},
+    {"ASkeletonNestedTooDeep", Hero,
+     [](const fs::path& file) {
+         const auto rest = Read(file).substr(1);
+         const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+         std::ofstream(file, std::ios::binary) << "{\"deep\": " << deep << ",\n" << rest;
+     },
+     "error: skeletons/hero\\.json: nested more than 256 deep at line 1, column 265"},
     {"ASceneCutShort", Gameplay, CutInHalf, "error: templates/Scenes/Gameplay\\.json: .*line [0-9]+, column [0-9]+.*"},
 };
 

@@ -28,11 +28,36 @@ static std::optional<std::string> PlaceOf(const Json* wanted, const Json& node) 
 Data::Data(std::shared_ptr<const Json> document, std::string source)
     : file(std::make_shared<File>(File{std::move(document), std::move(source)})), value(file->document.get()) {}
 
+/// The line and column of the first array or object that opens deeper than DeepestNesting, in text that is valid so
+/// far.
+static std::string TooDeepPlace(std::string_view text) {
+    int depth = 0, line = 1, column = 0;
+    bool isInString = false, isEscaped = false;
+    for (const char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        } else if (isInString) {
+            isInString = isEscaped || c != '"';
+            isEscaped = !isEscaped && c == '\\';
+        } else if (c == '"') {
+            isInString = true;
+        } else if ((c == '[' || c == '{') && ++depth > DeepestNesting) {
+            return fmt::format("line {}, column {}", line, column);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return "the end";
+}
+
 Json ParseJson(std::string_view text, std::string_view source) {
     const auto refuseDeep = [&](int depth, Json::parse_event_t event, const Json&) {
         const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (opens && depth >= DeepestNesting) {
-            throw ContentError(fmt::format("{}: nested more than {} deep", source, DeepestNesting));
+            throw ContentError(
+                fmt::format("{}: nested more than {} deep at {}", source, DeepestNesting, TooDeepPlace(text)));
         }
         return true;
     };

@@ -123,7 +123,8 @@ void InRecords(Dice& dice, const fs::path& folder, Records& records) {
 /// Valid JSON, nested as deep as no record is: a member before the others, of up to a hundred thousand levels.
 void Deepen(Dice& dice, std::string& text) {
     const auto depth = std::size_t(dice.Magnitude(8, 100'000));
-    text = "{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + ',' + text.substr(1);
+    const auto rest = text == "{}" ? "}" : ',' + text.substr(1);
+    text = "{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + rest;
 }
 
 /// Values that are no text at all, as another program may leave them.
