@@ -18,11 +18,20 @@ REGISTER_COMPONENT(SpringBootsEnemyView);
 
 void BaseEnemyView::Describe(Fields& fields) {
     fields.Add(NAMED(tossRigidbody, skeletonAnim, hitShake, hitVFX, minTossSqrMagnitude, maxTossSqrMagnitude));
+    fields.Add(NAMED(sinkHeight, sunkOrder));
 }
 
 void BaseEnemyView::Construct(Movement& own, Movement& heros) {
     movement = &own;
     playerMovement = &heros;
+    isTossed = false;
+}
+
+void BaseEnemyView::OnFrame() {
+    // The ground's surface is the line y = 0 of the world, wherever the course goes.
+    if (!isTossed || movement->rb->velocity.y >= 0 || object->WorldPosition().y > sinkHeight) return;
+    skeletonAnim->order = sunkOrder;
+    isTossed = false;
 }
 
 void BaseEnemyView::PlayDeathAnimation(const EnemyDamageResult& result) {
@@ -32,6 +41,7 @@ void BaseEnemyView::PlayDeathAnimation(const EnemyDamageResult& result) {
     } else {
         PlayDeathAnim();
         tossRigidbody->Activate(TossVelocity(isByPlayer ? *playerMovement : *movement));
+        isTossed = true;
     }
     if (!isByPlayer) return;
     CameraController::Instance().Shake(hitShake);

@@ -28,6 +28,8 @@ protected:
     Ref<Skeleton> skeletonAnim;
 
 private:
+    /// A tossed enemy falls through the ground, and is drawn behind it from the moment it starts to.
+    void OnFrame() override;
     Vec2 TossVelocity(const Movement& cause) const;
     void SpawnDebris();
 
@@ -37,6 +39,9 @@ private:
     // The impact that tosses the enemy is held between these speeds; despite the names, they are not squared.
     float minTossSqrMagnitude = 8;
     float maxTossSqrMagnitude = 25;
+    float sinkHeight = 0;  ///< Units above the ground line at which a falling enemy goes behind the ground.
+    int sunkOrder = 0;     ///< The skeleton's order from then on: behind the soil, its tufts and what stands on it.
+    bool isTossed = false;
 
     Ref<Movement> movement;
     Ref<Movement> playerMovement;
