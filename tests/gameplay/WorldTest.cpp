@@ -2,6 +2,7 @@
 
 #include "BareRunTest.h"
 #include "core/app/GameEvents.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Pool.h"
@@ -113,6 +114,28 @@ TEST_F(WorldTest, AKilledOrCapturedEnemyComesBackAsNew) {
         EXPECT_GE(enemy.object->WorldPosition().y, 1) << id;
         EXPECT_LT(enemy.movement->Velocity().x, 25) << id;
     }
+}
+
+TEST_F(WorldTest, AKnockedOutEnemyFallsBehindTheGroundAndComesBackInFrontOfIt) {
+    int soil = 0;
+    for (const auto* sprite : World::FindAll<SpriteRenderer>()) {
+        if (sprite->object->name == "Soil") soil = sprite->order;
+    }
+    SetSpeed(25);
+    auto& enemy = SpawnEnemy("GroundEnemy_Normal", {10, 0});
+    const auto& skeleton = enemy.object->FindChild("Skeleton")->Require<Skeleton>();
+    const int standing = skeleton.order;
+    ASSERT_GT(standing, soil);
+    Hit(enemy);
+    Step(10);
+    EXPECT_GT(enemy.object->WorldPosition().y, 1);
+    EXPECT_EQ(skeleton.order, standing);
+    for (int frame = 0; frame < 300 && enemy.object->WorldPosition().y > -1; ++frame) Step(1);
+    EXPECT_LT(skeleton.order, soil);
+
+    EntitySpawner::Instance().Recycle(*enemy.object);
+    ASSERT_EQ(&SpawnEnemy("GroundEnemy_Normal", {60, 0}), &enemy);
+    EXPECT_EQ(skeleton.order, standing);
 }
 
 TEST_F(WorldTest, BootsAreTakenOnceButEveryCarrierIsAnnounced) {

@@ -43,7 +43,7 @@ protected:
 
     /// Where the markers under that parent stand, as shares of the bar.
     static std::vector<float> Markers(const std::string& parent) {
-        auto& bar = Hud("Rail/Progress");
+        auto& bar = Hud("Rail/Band/Progress");
         std::vector<float> shares;
         for (auto* marker : bar.FindChild(parent)->Children()) {
             if (marker->IsActive()) shares.push_back(marker->position.x / bar.Require<Rect>().Width());
@@ -51,7 +51,7 @@ protected:
         return shares;
     }
 
-    static float HeroShare() { return Hud("Rail/Progress").Require<Slider>().Value(); }
+    static float HeroShare() { return Hud("Rail/Band/Progress").Require<Slider>().Value(); }
     static const std::vector<float>& Walls() { return The<SpawnController>().groundLengthData.wallPositions; }
     static auto Near(float share) { return FloatNear(share, 0.001f); }
 };
@@ -235,7 +235,7 @@ TEST_F(HudTest, TheRevealEndsOnTheWholeCourseWhateverWasReachedBefore) {
         int milestone;
     };
     constexpr float Distance = 99.6f;
-    for (const auto before : {Case{0, 0}, Case{40, 0}, Case{200, 1}, Case{200, 2}}) {
+    for (const auto before : {Case{0, 0}, Case{40, 0}, Case{250, 1}, Case{250, 2}}) {
         SCOPED_TRACE(fmt::format("best {}, milestone {}", before.best, before.milestone));
         EnterRun([&] {
             Blackboard::GameplayProgress().bestDistance.Set(before.best);
@@ -258,6 +258,20 @@ TEST_F(HudTest, TheRevealEndsOnTheWholeCourseWhateverWasReachedBefore) {
         EXPECT_THAT(HeroShare(), Near(Distance / course));
         EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
     }
+}
+
+TEST_F(HudTest, AFlagAtTheWallThatStoppedTheHeroIsPlantedJustBeforeTheWallsMarker) {
+    EnterRun();
+    The<GameplayTracker>().distance.Set(Walls()[0]);
+    GameplayHUDMenu::Instance()->InitiateResultSequence([] {});
+    game->RunFor(3);
+    const auto& bar = Hud("Rail/Band/Progress");
+    const float width = bar.Require<Rect>().Width();
+    const float wallMarkerWidth = bar.FindChild("Walls")->Children().at(0)->Require<Image>().sprite.Size().x;
+    ASSERT_THAT(Markers("Best"), testing::SizeIs(1));
+    const float gap = (Walls()[0] / Walls()[2] - Markers("Best")[0]) * width;
+    EXPECT_GE(gap, wallMarkerWidth / 2);
+    EXPECT_LT(gap, wallMarkerWidth);
 }
 
 TEST_F(HudTest, BeyondTheLastWallTheBossBarReplacesTheProgressAndTheReveal) {

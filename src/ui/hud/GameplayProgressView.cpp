@@ -17,7 +17,7 @@ REGISTER_COMPONENT(GameplayProgressView);
 void GameplayProgressView::Describe(Fields& fields) {
     fields.Add(NAMED(progress, progressRect, markerParent, distanceParent, empressParent, playerMarker, distance));
     fields.Add(NAMED(markerTemplate, distanceTemplate, UnchartedMarkerTemplate, empressMarker));
-    fields.Add(NAMED(uncharted, wallMarkerOffset, repositionDuration));
+    fields.Add(NAMED(uncharted, wallMarkerOffset, bestMarkerClearance, repositionDuration));
 }
 
 void GameplayProgressView::Construct(GameplayEntityInstaller& installer) {
@@ -45,6 +45,28 @@ float GameplayProgressView::HeroShare() const {
     return tracker->distance.Value() / terrainLength;
 }
 
+// A hero who was stopped by a wall has his best distance right at it. The flag flies back along the course, and is
+// planted just before a wall's marker rather than on it; just after one, it is planted clear of it and flies forward.
+GameplayProgressView::Planting GameplayProgressView::BestPlanting() const {
+    const float x = BarX(bestDistance);
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const float wallX = BarX(lengthData.wallPositions[i]);
+        if (std::abs(x - wallX) >= bestMarkerClearance) continue;
+        return x <= wallX ? Planting{wallX - bestMarkerClearance, -1} : Planting{wallX + bestMarkerClearance, 1};
+    }
+    return {x, -1};
+}
+
+void GameplayProgressView::PlantBest(bool isGliding) {
+    const auto [x, facing] = BestPlanting();
+    distanceMarker->scale.x = facing;
+    if (isGliding) {
+        TweenX(*distanceMarker, x, repositionDuration).SetEase(Ease::outCirc);
+    } else {
+        distanceMarker->position.x = x;
+    }
+}
+
 Object& GameplayProgressView::AddWall(const Template& marker) {
     auto& wall = marker.Instantiate(markerParent.Get());
     wall.position.x = BarX(lengthData.wallPositions.at(walls.size()));
@@ -67,7 +89,7 @@ void GameplayProgressView::OnMilestone(int milestone) {
 
 void GameplayProgressView::PlaceMarkers() {
     for (std::size_t i = 0; i < walls.size(); ++i) walls[i]->position.x = BarX(lengthData.wallPositions[i]);
-    distanceMarker->position.x = BarX(bestDistance);
+    PlantBest(false);
     uncharted->position.x = UnchartedX();
     progress->SetValue(HeroShare());
     if (highestMilestone == LastMilestone()) {
@@ -81,7 +103,7 @@ void GameplayProgressView::GlideMarkers() {
         TweenX(marker, x, repositionDuration).SetEase(Ease::outCirc);
     };
     for (std::size_t i = 0; i < walls.size(); ++i) glide(*walls[i], BarX(lengthData.wallPositions[i]));
-    glide(*distanceMarker, BarX(bestDistance));
+    PlantBest(true);
     glide(*uncharted, UnchartedX());
     const auto get = [this] { return progress->Value(); };
     const auto set = [this](float share) { progress->SetValue(share); };
@@ -119,7 +141,7 @@ Routine GameplayProgressView::MoveBestMarker() {
     bestDistance = tracker->distance.Value();
     co_await Wait(0.5f);
     distanceParent->SetAsLastSibling();
-    distanceMarker->position.x = BarX(bestDistance);
+    PlantBest(false);
     distanceMarker->SetActive(true);
     PlayThen(*distanceMarker, "fadeIn", [this] { StartRoutine(RevealUncharted()); });
     spawnController->spawner->bestDistanceBoard().ResetBoard(tracker->playerTransform->WorldPosition().x);
