@@ -272,6 +272,7 @@ TEST_F(HudTest, AFlagAtTheWallThatStoppedTheHeroIsPlantedJustBeforeTheWallsMarke
     const float gap = (Walls()[0] / Walls()[2] - Markers("Best")[0]) * width;
     EXPECT_GE(gap, wallMarkerWidth / 2);
     EXPECT_LT(gap, wallMarkerWidth);
+    EXPECT_LT(bar.FindChild("Best")->Children().at(0)->scale.x, 0) << "The pennant flies over the wall's marker";
 }
 
 TEST_F(HudTest, BeyondTheLastWallTheBossBarReplacesTheProgressAndTheReveal) {

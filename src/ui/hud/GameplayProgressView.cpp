@@ -17,7 +17,7 @@ REGISTER_COMPONENT(GameplayProgressView);
 void GameplayProgressView::Describe(Fields& fields) {
     fields.Add(NAMED(progress, progressRect, markerParent, distanceParent, empressParent, playerMarker, distance));
     fields.Add(NAMED(markerTemplate, distanceTemplate, UnchartedMarkerTemplate, empressMarker));
-    fields.Add(NAMED(uncharted, wallMarkerOffset, bestMarkerClearance, repositionDuration));
+    fields.Add(NAMED(uncharted, wallMarkerOffset, bestMarkerClearance, pennantLength, repositionDuration));
 }
 
 void GameplayProgressView::Construct(GameplayEntityInstaller& installer) {
@@ -45,16 +45,18 @@ float GameplayProgressView::HeroShare() const {
     return tracker->distance.Value() / terrainLength;
 }
 
-// A hero who was stopped by a wall has his best distance right at it. The flag flies back along the course, and is
-// planted just before a wall's marker rather than on it; just after one, it is planted clear of it and flies forward.
+// A hero who was stopped by a wall has his best distance right at it. The flag is planted just before a wall's marker
+// rather than on it, or just after it; its pennant flies forward, but back from a wall's marker that it would reach.
 GameplayProgressView::Planting GameplayProgressView::BestPlanting() const {
     const float x = BarX(bestDistance);
     for (std::size_t i = 0; i < walls.size(); ++i) {
-        const float wallX = BarX(lengthData.wallPositions[i]);
-        if (std::abs(x - wallX) >= bestMarkerClearance) continue;
-        return x <= wallX ? Planting{wallX - bestMarkerClearance, -1} : Planting{wallX + bestMarkerClearance, 1};
+        const float ahead = BarX(lengthData.wallPositions[i]) - x;
+        if (ahead < 0 && ahead > -bestMarkerClearance) return {x + ahead + bestMarkerClearance, 1};
+        if (ahead >= 0 && ahead < bestMarkerClearance + pennantLength) {
+            return {std::min(x, x + ahead - bestMarkerClearance), -1};
+        }
     }
-    return {x, -1};
+    return {x, 1};
 }
 
 void GameplayProgressView::PlantBest(bool isGliding) {

@@ -69,6 +69,7 @@ private:
     Ref<Object> uncharted;  ///< Stands for the rest of the course, `wallMarkerOffset` after the last charted wall.
     float wallMarkerOffset = 0;
     float bestMarkerClearance = 0;  ///< How far the best-distance marker keeps from the middle of a wall's marker.
+    float pennantLength = 0;        ///< How far the best-distance marker's pennant reaches out from its pole.
     float repositionDuration = 0;   ///< Seconds that the bar takes to make room for one more stretch.
     Ref<Object> playerMarker;
     Ref<Text> distance;
