@@ -1,13 +1,15 @@
 // How failures travel. Code throws; the engine catches around every hook, routine and tween, so one failure ends only
-// the operation it happened in. A missing or damaged asset is the exception: it ends the game.
+// the operation it happened in. A missing or damaged asset is the exception: it ends the game, unless the game can do
+// without that file.
 #pragma once
 
 #include <stdexcept>
 
 namespace Engine {
 
-/// A missing or malformed asset. The message names the file and the place. Wherever it is met it ends the game, with
-/// that message: a game without one of its files could only limp on, or leave the player waiting for ever.
+/// A missing or malformed asset. The message names the file and the place. Unless it is met in a file that the game
+/// can do without (BadAsset::IsLogged), it ends the game with that message: a game without one of its files could only
+/// limp on, or leave the player waiting for ever.
 struct ContentError : std::runtime_error {
     using runtime_error::runtime_error;
 };
