@@ -123,7 +123,7 @@ TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
     Store().Save("LootboxState", R"({"queue":[{"ID":"Booster_Revive","rewardType":2,"amount":7}]})");
     Store().Save("LootboxGiverState", R"({"lastAirdropOpenTime":{"value":-9223372036854775807}})");
     StartCore();
-    EXPECT_EQ(TakeErrors().size(), 11);
+    EXPECT_EQ(TakeErrors().size(), 10);
 
     EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
     EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0);
@@ -131,7 +131,12 @@ TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
     EXPECT_EQ(&Blackboard::activeUnderpants(), &Blackboard::underpants().front());
     const auto& modifiers = Blackboard::underpants()[0].modifiers;
     EXPECT_EQ(modifiers[0].level.Value(), 0);
-    EXPECT_TRUE(modifiers[1].IsMaxed());
+    // A level above the end of a table made shorter gives its last value, and can be bought no further.
+    EXPECT_EQ(modifiers[1].level.Value(), 99);
+    EXPECT_EQ(modifiers[1].Value(), modifiers[1].config.values.back());
+    EXPECT_FALSE(modifiers[1].IsMaxed());
+    EXPECT_EQ(modifiers[1].UpgradePrice(), LargestFloat);
+    EXPECT_THAT(Store().Load("UnderpantsState/Polka"), HasSubstr(R"({"value":99})"));
     const auto& firstCastle = Configurations::GetArray<CastleConfig>()[0];
     EXPECT_EQ(Blackboard::GameplayProgress().milestoneIdx.Value(), firstCastle.milestones.size() - 1);
     EXPECT_EQ(Blackboard::lootbox().Roll()[0].amount, 2);

@@ -149,4 +149,15 @@ TEST_F(ProgressionTest, CooldownsEndOnTheTick) {
     EXPECT_FALSE(giver.IsLootboxCarrierReady());
 }
 
+TEST_F(ProgressionTest, AnAirdropWhoseBoxCannotBeRolledStartsNoCooldown) {
+    StartCore();
+    LootboxState bag;
+    LootboxGiverState times;
+    Lootbox nothingToDraw(LootboxConfig{}, bag);
+    LootboxGiver giver(nothingToDraw, times);
+    EXPECT_ANY_THROW(giver.OpenAirdrop(false));
+    EXPECT_TRUE(giver.IsAirdropReady());
+    EXPECT_EQ(times.lastAirdropOpenTime.Value(), 0);
+}
+
 }  // namespace

@@ -102,11 +102,11 @@ TEST_F(DamagedSaveTest, ValuesThatNoSoundRecordHoldsAreLoggedAndMended) {
              return boosters() == before + 4;
          }},
         {"UnderpantsCollectionState", R"({"dataID":"","underpantsIdx":{"value":99}})", [] { return Wears("Polka"); }},
-        {"UnderpantsCollectionState", R"({"dataID":"","underpantsIdx":{"value":3}})", [] { return Wears("Polka"); }},
+        {"UnderpantsCollectionState", R"({"dataID":"","underpantsIdx":{"value":-1}})", [] { return Wears("Polka"); }},
         {"UnderpantsState/Hearts",
-         R"({"dataID":"Hearts","isBought":{"value":true},"modifierLevels":[{"value":99},)"
-         R"({"value":99},{"value":99},{"value":99}]})",
-         [this] { return Shows("MAX") && !Shows("99/") && !CanPress("maxSpd/Upgrade"); }},
+         R"({"dataID":"Hearts","isBought":{"value":true},"modifierLevels":[{"value":-3},)"
+         R"({"value":0},{"value":0},{"value":0}]})",
+         [this] { return Shows("00/") && CanPress("throwPwr/Upgrade"); }},
     };
     for (const auto& [key, text, isMended] : cases) {
         SCOPED_TRACE(text);
@@ -114,6 +114,31 @@ TEST_F(DamagedSaveTest, ValuesThatNoSoundRecordHoldsAreLoggedAndMended) {
         EnterMainMenu();
         EXPECT_THAT(game->TakeErrors(), AllOf(Not(testing::IsEmpty()), Each(StartsWith("Saved "))));
         EXPECT_TRUE(isMended());
+    }
+}
+
+TEST_F(DamagedSaveTest, AnOwnedPairOrALevelBeyondItsTableIsKeptAsStored) {
+    const struct {
+        const char* key;
+        std::string text;
+        std::function<bool()> isAsStored;
+    } cases[] = {
+        // Worn as stored, though not bought.
+        {"UnderpantsCollectionState", R"({"dataID":"","underpantsIdx":{"value":3}})", [] { return Wears("Bolt"); }},
+        // A table made shorter: the level stays, the last value counts, and nothing more can be bought.
+        {"UnderpantsState/Hearts",
+         R"({"dataID":"Hearts","isUnlocked":{"value":true},"isBought":{"value":true},"modifierLevels":[)"
+         R"({"value":99},{"value":99},{"value":99},{"value":99}]})",
+         [this] { return Shows("99/") && !Shows("MAX") && !CanPress("maxSpd/Upgrade"); }},
+    };
+    for (const auto& [key, text, isAsStored] : cases) {
+        SCOPED_TRACE(text);
+        StartWith({.coins = 1e9f, .pair = 1}, {{key, text}});
+        EnterMainMenu();
+        EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
+        EXPECT_TRUE(isAsStored());
+        game->SetFocus(false);
+        EXPECT_EQ(Store().Load(key), text);
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(LootboxFlow, APlainAirdropGivesOneBoxAndCountsDownAcrossFocusLoss) {
     game->MoveClock(3600);
     game->SetFocus(true);
     game->RunFor(10.1);
-    EXPECT_TRUE(Shows("00:59:48"));
+    EXPECT_TRUE(Shows("00:59:47"));
 
     game->SetFocus(false);
     game->MoveClock(3580);
@@ -77,9 +77,12 @@ TEST_F(LootboxFlow, AClockPutRightNeverMakesAWaitLongerThanItsCooldown) {
     game->RunFor(2.1);
     EXPECT_TRUE(Shows("01:59:5"));
     EXPECT_FALSE(Blackboard::LootboxGiver().IsLootboxCarrierReady());
-    // With the menu open all the while.
+    // With the menu open all the while, the countdown counts by itself; it reads the giver again with the focus.
     game->MoveClock(3600);
     game->RunFor(1.1);
+    EXPECT_TRUE(Shows("01:59:5"));
+    game->SetFocus(false);
+    game->SetFocus(true);
     EXPECT_TRUE(Shows("00:59:5"));
 
     game->Restart(3600);

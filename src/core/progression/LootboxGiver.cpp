@@ -10,12 +10,15 @@ using namespace GlobalConstants::Lootbox;
 
 namespace {
 
-/// The time since `date`. A date ahead of the clock, as a clock put right leaves it, becomes now, so that no wait is
-/// ever longer than its cooldown.
-Ticks Since(SavedDate& date) {
+/// The time since `date`; none while the date is ahead of the clock.
+Ticks Since(const SavedDate& date) {
+    const Ticks now = Date::UtcNow();
+    return now - std::min(Ticks(date.Value()), now);
+}
+
+void CountAsNowIfAhead(SavedDate& date) {
     const Ticks now = Date::UtcNow();
     if (date.Value() > now.count()) date.Set(now.count());
-    return now - Ticks(date.Value());
 }
 
 }  // namespace
@@ -23,17 +26,26 @@ Ticks Since(SavedDate& date) {
 LootboxGiver::LootboxGiver(Lootbox& lootbox, LootboxGiverState& state) : lootbox(lootbox), state(state) {
     Mend("airdrop time", state.lastAirdropOpenTime, 0, Date::Latest.count());
     Mend("carrier catch time", state.lastLootboxCarrierCatchTime, 0, Date::Latest.count());
+    CountDatesAheadAsNow();
     subscriptions += GameEvents::onHitLootboxE.Subscribe([this] { MarkLootboxCarrierCaught(); });
 }
 
+void LootboxGiver::CountDatesAheadAsNow() {
+    CountAsNowIfAhead(state.lastAirdropOpenTime);
+    CountAsNowIfAhead(state.lastLootboxCarrierCatchTime);
+}
+
+// The cooldown starts only once the rewards are given, so that a roll that fails costs no airdrop.
 LootboxQueue LootboxGiver::OpenAirdrop(bool isWithAds) {
+    auto boxes = OpenLootbox(isWithAds ? AirdropWithAdsCount : AirdropNormalCount);
     StartCooldown(false);
-    return OpenLootbox(isWithAds ? AirdropWithAdsCount : AirdropNormalCount);
+    return boxes;
 }
 
 LootboxQueue LootboxGiver::OpenTutorialAirdrop() {
+    LootboxQueue boxes{lootbox.TutorialRewards()};
     StartCooldown(true);
-    return {lootbox.TutorialRewards()};
+    return boxes;
 }
 
 LootboxQueue LootboxGiver::OpenLootbox(int amount) {

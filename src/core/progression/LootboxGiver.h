@@ -14,15 +14,19 @@ class LootboxGiver {
 public:
     LootboxGiver(Lootbox& lootbox, LootboxGiverState& state);
 
-    /// Starts the long cooldown.
+    /// Starts the long cooldown once the boxes are rolled.
     LootboxQueue OpenAirdrop(bool isWithAds);
-    /// Starts the short one.
+    /// Starts the short one once the rewards are given.
     LootboxQueue OpenTutorialAirdrop();
     LootboxQueue OpenLootbox(int amount);
     Observable<>& OnAirdropOpen() { return airdropOpened; }
 
     bool IsAirdropReady() const;
     bool isUseTutorialAirdropTime() const { return state.useTutorialAirdropTime; }
+    /// A date ahead of the clock, as a clock put right leaves it, becomes now and is saved so: from there its cooldown
+    /// runs again, and no wait is ever longer than its cooldown. Until then such a date counts as now. Done at start
+    /// and by those who ask for the times below.
+    void CountDatesAheadAsNow();
     /// Of the long and of the short cooldown, whichever applies; negative once passed.
     Ticks AirdropTimeLeft() const;
     Ticks TutorialAirdropTimeLeft() const;

@@ -47,17 +47,17 @@ UnderpantsCollection::UnderpantsCollection(const std::vector<UnderpantsConfig>& 
     : state(state), activeIdx(state.underpantsIdx) {
     for (const auto& config : configs) {
         const auto& item = underpants.emplace_back(UnderpantsState::Construct(config.ID()));
+        // A level below 0 would look before the table. One above its end, left by a shorter table, is kept: it
+        // gives the last value and can be bought no further.
         for (std::size_t k = 0; k < item->modifierLevels.size(); ++k) {
-            const auto& modifier = config.modifiers.at(k);
-            Mend("upgrade level of " + modifier.ID(), item->modifierLevels[k], 0, int(modifier.values.size()));
+            Mend("upgrade level of " + config.modifiers.at(k).ID(), item->modifierLevels[k], 0);
         }
     }
     underpants.at(0)->isUnlocked.Set(true);
     underpants.at(0)->isBought.Set(true);
-    // Wearing a pair that is not owned would be wearing it for free.
     const int equipped = activeIdx.Value();
-    if (equipped < 0 || equipped >= int(configs.size()) || !underpants[equipped]->isBought.Value()) {
-        Log::Error("Saved underpants index {} names no pair that is owned; using 0", equipped);
+    if (equipped < 0 || equipped >= int(configs.size())) {
+        Log::Error("Saved underpants index {} names no pair; using 0", equipped);
         activeIdx.Set(0);
     }
 }

@@ -30,7 +30,9 @@ void SpawnController::Initialize() {
 
     const int highestMilestone = progress.milestoneIdx.Value();
     if (highestMilestone >= 0) terrainLength = groundLengthData.wallPositions.at(highestMilestone);
-    isLootboxReady = Blackboard::LootboxGiver().IsLootboxCarrierReady();
+    auto& giver = Blackboard::LootboxGiver();
+    giver.CountDatesAheadAsNow();
+    isLootboxReady = giver.IsLootboxCarrierReady();
     if (isLootboxReady) lootboxMilestone = Random::Integer(0, highestMilestone + 1);
 
     SetMilestone(0);

@@ -46,22 +46,24 @@ void AirdropView::SetReadyView(bool isReady) {
 void AirdropView::InitializeTimer() {
     using namespace GlobalConstants::Lootbox;
     ticking.Dispose();
+    lootboxGiver->CountDatesAheadAsNow();
     if (lootboxGiver->IsAirdropReady()) return;
 
-    configTime = lootboxGiver->isUseTutorialAirdropTime() ? Ticks(TutorialAirdropCooldown) : Ticks(AirdropCooldown);
+    const bool isTutorial = lootboxGiver->isUseTutorialAirdropTime();
+    configTime = isTutorial ? Ticks(TutorialAirdropCooldown) : Ticks(AirdropCooldown);
+    countdownTime = isTutorial ? lootboxGiver->TutorialAirdropTimeLeft() : lootboxGiver->AirdropTimeLeft();
     ticking = Interval(1, [this] { OnTick(); });
     OnTick();
 }
 
 void AirdropView::OnTick() {
+    lootboxGiver->CountDatesAheadAsNow();
     const bool isReady = lootboxGiver->IsAirdropReady();
     SetReadyView(isReady);
-    const bool isTutorial = lootboxGiver->isUseTutorialAirdropTime();
-    // Read from the giver at every tick, so that the countdown follows the clock.
-    const Ticks left = isTutorial ? lootboxGiver->TutorialAirdropTimeLeft() : lootboxGiver->AirdropTimeLeft();
-    const Ticks shown = std::max<Ticks>(std::chrono::ceil<std::chrono::seconds>(left), 0s);
-    airdropTime->SetText(fmt::format("{:02}:{:02}:{:02}", shown / 1h % 24, shown / 1min % 60, shown / 1s % 60));
-    airdropTimeSlider->SetValue(float(std::max<Ticks>(shown - 1s, 0s).count()) / float(configTime.count()));
+    airdropTime->SetText(
+        fmt::format("{:02}:{:02}:{:02}", countdownTime / 1h % 24, countdownTime / 1min % 60, countdownTime / 1s % 60));
+    countdownTime = std::max<Ticks>(countdownTime - 1s, 0s);
+    airdropTimeSlider->SetValue(float(countdownTime.count()) / float(configTime.count()));
     if (isReady) ticking.Dispose();
 }
 

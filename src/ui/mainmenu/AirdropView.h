@@ -36,7 +36,8 @@ private:
 
     LootboxGiver* lootboxGiver = nullptr;
     Subscription ticking;
-    Ticks configTime{};  ///< The whole cooldown.
+    Ticks countdownTime{};  ///< Read from the giver when the countdown starts; from there it counts by itself.
+    Ticks configTime{};     ///< The whole cooldown.
 };
 
 }  // namespace Orrikel::Vrom::UI

@@ -41,19 +41,10 @@ void MakeUsedSave(Driver::Options options, const fs::path& folder) {
     if (const auto failure = child.Failure()) throw std::runtime_error("Making the save: " + *failure);
 }
 
-/// A pair whose record is hit may be owned no more, and a pair that is not owned is not worn either.
-void AllowUndressing(const Records& before, Records& unharmed) {
-    for (const auto& [key, text] : before) {
-        if (key.starts_with("UnderpantsState/") && !unharmed.contains(key)) unharmed.erase("UnderpantsCollectionState");
-    }
-}
-
 void Try(const Harm& harm, const Driver::Options& options) {
     Dice dice(options.seed);
-    const auto before = ReadSave(options.dataFolder);
-    auto unharmed = before;
+    auto unharmed = ReadSave(options.dataFolder);
     harm.apply(dice, options.dataFolder, unharmed);
-    AllowUndressing(before, unharmed);
 
     Driver game(options);
     game.Step();

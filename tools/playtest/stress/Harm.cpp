@@ -144,8 +144,9 @@ void Nullify(Dice& dice, const fs::path& folder, Records& records) {
     AllowWipe(folder, records);
 }
 
-/// Numbers that a record may hold and no sound one does: enumerations beyond their members, an equipped pair that is
-/// not there or not owned, and upgrade levels above every maximum.
+/// Numbers that a record may hold and no sound one does: enumerations beyond their members and an equipped pair that is
+/// not there. And numbers that are kept as they are: a pair that is worn and not owned, and upgrade levels above every
+/// maximum, as a table made shorter leaves them.
 void Unsettle(Dice& dice, const fs::path& folder, Records& records) {
     constexpr int Beyond[] = {-1, 3, 7, 9, 99, 2147483647, -2147483647 - 1};
     constexpr int Pairs[] = {-1, 1, 2, 3, 4, 5, 6, 99};
