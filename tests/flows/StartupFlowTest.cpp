@@ -1,5 +1,7 @@
 #include "core/app/Blackboard.h"
 #include "core/persistence/Persistence.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetTree.h"
 #include "support/FlowTest.h"
 
 using namespace Playtest;
@@ -31,6 +33,35 @@ TEST_F(StartupFlow, AFirstStartLeadsThroughConsentTitleAndDisclaimerToTheFirstTu
     EXPECT_EQ(See().scene, "Startup");
     Press("TapArea");
     Await("the first tutorial", [] { return See().scene == "NormalLaunchTutorial"; });
+}
+
+// The words themselves fade out and back, linearly, in half a second each way, and nothing steady covers them.
+TEST_F(StartupFlow, TheTitlePromptIsOneTextThatFadesOutAndBack) {
+    Start(Veteran{});
+    Await("the prompt", [&] { return CanPress("TapArea"); });
+    std::vector<float> alphas;
+    for (int frame = 0; frame <= 120; ++frame) {
+        std::vector<float> prompts;
+        for (const auto& widget : Engine::VisibleWidgets()) {
+            const auto* text = widget.object->Get<Engine::Text>();
+            if (text && text->Content() == "TAP TO PLAY") prompts.push_back(text->color.a * widget.tint.a);
+        }
+        ASSERT_THAT(prompts, testing::SizeIs(1));
+        alphas.push_back(prompts[0]);
+        EXPECT_EQ(std::ranges::count(See().texts, "TAP TO PLAY"), prompts[0] > 0 ? 1 : 0);
+        game->Step();
+    }
+    EXPECT_LT(std::ranges::min(alphas), 0.04f);
+    EXPECT_GT(std::ranges::max(alphas), 0.96f);
+    constexpr float PerFrame = 1 / (0.5f * 60);
+    for (std::size_t i = 1; i < alphas.size(); ++i) {
+        const float change = std::abs(alphas[i] - alphas[i - 1]);
+        const bool turns = alphas[i] < PerFrame || alphas[i] > 1 - PerFrame || alphas[i - 1] < PerFrame ||
+                           alphas[i - 1] > 1 - PerFrame;
+        if (!turns) {
+            EXPECT_NEAR(change, PerFrame, 0.002f) << "frame " << i;
+        }
+    }
 }
 
 TEST_F(StartupFlow, DecliningQuitsAndIsAskedAgainButAcceptingIsNot) {

@@ -260,19 +260,57 @@ TEST_F(HudTest, TheRevealEndsOnTheWholeCourseWhateverWasReachedBefore) {
     }
 }
 
-TEST_F(HudTest, AFlagAtTheWallThatStoppedTheHeroIsPlantedJustBeforeTheWallsMarker) {
-    EnterRun();
-    The<GameplayTracker>().distance.Set(Walls()[0]);
-    GameplayHUDMenu::Instance()->InitiateResultSequence([] {});
-    game->RunFor(3);
-    const auto& bar = Hud("Rail/Band/Progress");
-    const float width = bar.Require<Rect>().Width();
-    const float wallMarkerWidth = bar.FindChild("Walls")->Children().at(0)->Require<Image>().sprite.Size().x;
-    ASSERT_THAT(Markers("Best"), testing::SizeIs(1));
-    const float gap = (Walls()[0] / Walls()[2] - Markers("Best")[0]) * width;
-    EXPECT_GE(gap, wallMarkerWidth / 2);
-    EXPECT_LT(gap, wallMarkerWidth);
-    EXPECT_LT(bar.FindChild("Best")->Children().at(0)->scale.x, 0) << "The pennant flies over the wall's marker";
+// A hero stopped by a wall has his best distance right at it: the flag stands there all the same, and flies its
+// pennant back from the wall's marker rather than over it.
+TEST_F(HudTest, TheBestDistanceFlagStandsAtTheBestDistanceInEveryStep) {
+    struct Case {
+        const char* what;
+        int wall;  ///< The stored best is this wall's position plus `metres`, or just `metres` for -1.
+        float metres;
+        int milestone;   ///< The farthest stretch reached before the run.
+        int reached;     ///< The farthest stretch reached in the run.
+        float distance;  ///< Where the run ends.
+        bool facesBack;  ///< At the end.
+    };
+    const auto cases = {
+        Case{"a new wall, then a new best", -1, 100, 0, 1, 300, false},
+        Case{"a best at the first wall, not beaten", 0, 0, 0, 0, 150, true},
+        Case{"a first best just before a wall, on a charted course", -1, 0, 2, 2, 419, true},
+        Case{"a new best just past a wall", -1, 40, 1, 2, 425, false},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.what);
+        std::vector<float> walls;
+        float best = 0;
+        EnterRun([&] {
+            auto& progress = Blackboard::GameplayProgress();
+            walls = GroundLengthData(progress.ActiveCastle().milestones).wallPositions;
+            best = (run.wall < 0 ? 0 : walls[run.wall]) + run.metres;
+            progress.bestDistance.Set(best);
+            progress.milestoneIdx.Set(run.milestone);
+        });
+        const auto expectBestAt = [&](float course) {
+            if (best == 0) {
+                EXPECT_THAT(Markers("Best"), ElementsAre());
+            } else {
+                EXPECT_THAT(Markers("Best"), ElementsAre(FloatNear(best / course, 1e-5f)));
+            }
+        };
+        expectBestAt(walls[run.milestone]);
+
+        auto& tracker = The<GameplayTracker>();
+        tracker.distance.Set(run.distance);
+        tracker.milestone.Set(run.reached);
+        expectBestAt(walls[run.reached]);
+
+        GameplayHUDMenu::Instance()->InitiateResultSequence([] {});
+        game->RunFor(3);
+        best = std::max(best, run.distance);
+        expectBestAt(walls.back());
+        const auto& flag = *Hud("Rail/Band/Progress/Best").Children().at(0);
+        EXPECT_EQ(flag.scale.x < 0, run.facesBack);
+        EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(HudTest, BeyondTheLastWallTheBossBarReplacesTheProgressAndTheReveal) {

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(GameplayProgressView);
 void GameplayProgressView::Describe(Fields& fields) {
     fields.Add(NAMED(progress, progressRect, markerParent, distanceParent, empressParent, playerMarker, distance));
     fields.Add(NAMED(markerTemplate, distanceTemplate, UnchartedMarkerTemplate, empressMarker));
-    fields.Add(NAMED(uncharted, wallMarkerOffset, bestMarkerClearance, pennantLength, repositionDuration));
+    fields.Add(NAMED(uncharted, wallMarkerOffset, wallMarkerReach, pennantLength, repositionDuration));
 }
 
 void GameplayProgressView::Construct(GameplayEntityInstaller& installer) {
@@ -45,23 +45,21 @@ float GameplayProgressView::HeroShare() const {
     return tracker->distance.Value() / terrainLength;
 }
 
-// A hero who was stopped by a wall has his best distance right at it. The flag is planted just before a wall's marker
-// rather than on it, or just after it; its pennant flies forward, but back from a wall's marker that it would reach.
-GameplayProgressView::Planting GameplayProgressView::BestPlanting() const {
+// A hero who was stopped by a wall has his best distance right at it, so the flag often stands by a wall's marker.
+// It stands at the best distance all the same, drawn over the walls' markers; its pennant flies forward, but back from
+// a wall's marker that it would reach.
+float GameplayProgressView::BestFacing() const {
     const float x = BarX(bestDistance);
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const float ahead = BarX(lengthData.wallPositions[i]) - x;
-        if (ahead < 0 && ahead > -bestMarkerClearance) return {x + ahead + bestMarkerClearance, 1};
-        if (ahead >= 0 && ahead < bestMarkerClearance + pennantLength) {
-            return {std::min(x, x + ahead - bestMarkerClearance), -1};
-        }
+        if (ahead >= 0 && ahead < wallMarkerReach + pennantLength) return -1;
     }
-    return {x, 1};
+    return 1;
 }
 
 void GameplayProgressView::PlantBest(bool isGliding) {
-    const auto [x, facing] = BestPlanting();
-    distanceMarker->scale.x = facing;
+    const float x = BarX(bestDistance);
+    distanceMarker->scale.x = BestFacing();
     if (isGliding) {
         TweenX(*distanceMarker, x, repositionDuration).SetEase(Ease::outCirc);
     } else {

@@ -31,13 +31,9 @@ private:
     /// Where a place on the course lies on the bar, in layout units from its left end.
     float BarX(float coursePosition) const { return progressRect->Width() * coursePosition / terrainLength; }
     float UnchartedX() const { return BarX(lengthData.wallPositions[highestMilestone]) + wallMarkerOffset; }
-    /// Where the best-distance marker stands, at the best distance unless that would put it over a wall's marker,
-    /// and which way it faces: -1 mirrors it.
-    struct Planting {
-        float x;
-        float facing;
-    };
-    Planting BestPlanting() const;
+    /// Which way the best-distance marker faces: -1 mirrors it.
+    float BestFacing() const;
+    /// Puts the best-distance marker at the best distance.
     void PlantBest(bool isGliding);
     float HeroShare() const;
     int LastMilestone() const { return int(lengthData.wallPositions.size()) - 1; }
@@ -68,9 +64,9 @@ private:
     Template empressMarker;
     Ref<Object> uncharted;  ///< Stands for the rest of the course, `wallMarkerOffset` after the last charted wall.
     float wallMarkerOffset = 0;
-    float bestMarkerClearance = 0;  ///< How far the best-distance marker keeps from the middle of a wall's marker.
-    float pennantLength = 0;        ///< How far the best-distance marker's pennant reaches out from its pole.
-    float repositionDuration = 0;   ///< Seconds that the bar takes to make room for one more stretch.
+    float wallMarkerReach = 0;     ///< How far a wall's marker reaches out from its middle.
+    float pennantLength = 0;       ///< How far the best-distance marker's pennant reaches out from its pole.
+    float repositionDuration = 0;  ///< Seconds that the bar takes to make room for one more stretch.
     Ref<Object> playerMarker;
     Ref<Text> distance;
 

@@ -68,6 +68,8 @@ void PhotographStart(const Driver::Options& options, Album& album) {
     game.RunFor(LongestWait);
     album.Take("disclaimer");
     Press(game, "Confirm");
+    // From the tap on, the prompt fades out and back in each second: it is taken whole.
+    game.RunFor(2 - Settling);
     album.Take("title");
 }
 
