@@ -158,7 +158,8 @@ TEST(DamagedInstall, TheCopyPlaysWhenWhole) {
 TEST(DamagedInstall, ASoundCutInsideItsLastPageIsLoggedAndPlayGoesOn) {
     constexpr const char* Tap = "assets/sounds/buttonTap.ogg";
     const std::function<std::size_t(std::size_t lastPage, std::size_t size)> cuts[] = {
-        [](std::size_t lastPage, std::size_t) { return lastPage + 10; },  // Inside the header.
+        [](std::size_t lastPage, std::size_t) { return lastPage + 5; },   // Before the number of samples.
+        [](std::size_t lastPage, std::size_t) { return lastPage + 10; },  // Inside it.
         [](std::size_t, std::size_t size) { return size - 1; },           // Inside the samples.
     };
     for (const auto& cut : cuts) {
