@@ -31,6 +31,9 @@ TEST_F(ConfigurationsTest, ABrokenTableFailsTheStartAndNamesFileRowAndRule) {
         {"Castles", R"([{"G2U_ID": "C", "milestoneIds": ["Nowhere"]}])", "\"C\" needs at least one milestone"},
         {"Lootbox", R"([{"G2U_ID": "R", "weight": 0}])", "positive weight"},
         {"Lootbox", R"([{"G2U_ID": "R", "rewardType": 2, "amount": 3}])", "\"R\" needs the number of a booster"},
+        {"Lootbox", R"([{"G2U_ID": "R", "weight": 1, "rewardType": 1, "amount": -5}])", "\"R\" needs an amount of 0"},
+        {"Lootbox", R"([{"G2U_ID": "R", "weight": 1e39}])", "\"R\" brings the weights above 1000000"},
+        {"Lootbox", R"([{"G2U_ID": "R", "weight": 600000}, {"G2U_ID": "S", "weight": 400000.5}])", "\"S\" brings"},
     };
     for (const auto& [sheet, rows, rule] : cases) {
         const auto file = fmt::format("Configurations/{0}/{0}.json", sheet);

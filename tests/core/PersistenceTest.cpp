@@ -8,6 +8,7 @@
 using namespace Orrikel::Vrom;
 using namespace Engine;
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -41,7 +42,7 @@ TEST_F(PersistenceTest, EveryKindOfRecordSurvivesAKill) {
     GameEvents::OnHitLootbox();
     Blackboard::Inventory().coins.Set(LargestFloat);
     Blackboard::Inventory().gems.Set(0.1f);
-    Blackboard::Inventory().boosters[1].Set(-2);
+    Blackboard::Inventory().boosters[1].Set(7);
     Blackboard::underpants()[2].isBought.Set(true);
     Blackboard::underpants()[2].modifiers[3].IncrementLevel();
     Blackboard::UnderpantsCollection().activeIdx.Set(2);
@@ -60,7 +61,7 @@ TEST_F(PersistenceTest, EveryKindOfRecordSurvivesAKill) {
     EXPECT_EQ(Blackboard::LootboxGiver().lastLootboxCarrierCatchTime(), Today + 1s);
     EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
     EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0.1f);
-    EXPECT_EQ(Blackboard::Inventory().boosters[1].Value(), -2);
+    EXPECT_EQ(Blackboard::Inventory().boosters[1].Value(), 7);
     EXPECT_TRUE(Blackboard::activeUnderpants().isBought.Value());
     EXPECT_EQ(Blackboard::activeUnderpants().modifiers[3].level.Value(), 1);
     EXPECT_FALSE(Blackboard::settings().bgm.Value());
@@ -115,19 +116,34 @@ TEST_F(PersistenceTest, AnInvalidRecordIsKeptAsideAndStartsFresh) {
     EXPECT_EQ(Store().Load("InventoryState.unreadable2"), "again");
 }
 
+TEST_F(PersistenceTest, AWideRecordIsReadWhole) {
+    constexpr int Rewards = 200'000;  // Minutes to read, for a parser that looks through a list at each of its items.
+    std::string queue;
+    for (int i = 0; i < Rewards; ++i) queue += R"({"ID":"Coins_Small","rewardType":1,"amount":50},)";
+    queue.back() = ']';
+    Store().Save("LootboxState", R"({"queue":[)" + queue + "}");
+    StartCore();
+    EXPECT_EQ(Blackboard::lootbox().queue().size(), Rewards);
+}
+
 TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
-    Store().Save("InventoryState", R"({"coins":{"value":1e999},"gems":{"value":NaN},"boosters":[{"value":2.0}]})");
+    Store().Save("InventoryState",
+                 R"({"coins":{"value":1e999},"gems":{"value":NaN},"boosters":[{"value":2.0},{"value":-5}]})");
     Store().Save("UnderpantsCollectionState", R"({"underpantsIdx":{"value":99}})");
     Store().Save("UnderpantsState/Polka", R"({"modifierLevels":[{"value":-1},{"value":99},{},{},{"value":1}]})");
     Store().Save("GameplayProgressState", R"({"castleIdx":{"value":-4},"milestoneIdx":{"value":99}})");
     Store().Save("LootboxState", R"({"queue":[{"ID":"Booster_Revive","rewardType":2,"amount":7}]})");
     Store().Save("LootboxGiverState", R"({"lastAirdropOpenTime":{"value":-9223372036854775807}})");
     StartCore();
-    EXPECT_EQ(TakeErrors().size(), 10);
+    const auto errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 11);
+    EXPECT_THAT(errors, Contains(HasSubstr("Saved Revive boosters is out of range at -5; using 0")));
 
     EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
     EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0);
     EXPECT_EQ(Blackboard::Inventory().boosters[0].Value(), 2);
+    Blackboard::Inventory().AddBooster(BoosterType::Revive, 1);
+    EXPECT_TRUE(Blackboard::Inventory().HasBooster(BoosterType::Revive));
     EXPECT_EQ(&Blackboard::activeUnderpants(), &Blackboard::underpants().front());
     const auto& modifiers = Blackboard::underpants()[0].modifiers;
     EXPECT_EQ(modifiers[0].level.Value(), 0);

@@ -72,6 +72,14 @@ const Case Cases[] = {
      },
      "error: skeletons/hero\\.json: nested more than 256 deep at line 1, column 265"},
     {"ASceneCutShort", Gameplay, CutInHalf, "error: templates/Scenes/Gameplay\\.json: .*line [0-9]+, column [0-9]+.*"},
+    {"ALootboxWeightTooLargeToRoll", "assets/Configurations/Lootbox/Lootbox.json",
+     [](const fs::path& file) {
+         auto rows = Read(file);
+         rows.replace(rows.find("\"weight\": 6,"), 12, "\"weight\": 1e30,");
+         std::ofstream(file, std::ios::binary) << rows;
+     },
+     "error: Configurations/Lootbox/Lootbox\\.json: row \"Coins_Small\" brings the weights above 1000000, the most "
+     "rewards that a bag can hold"},
 };
 
 /// bin/playtest and share/flumbrix, as installed. Only the harmed file is a file of its own; the rest link to the
@@ -144,6 +152,27 @@ TEST(DamagedInstall, TheCopyPlaysWhenWhole) {
     EXPECT_EQ(outcome.status, 0) << outcome.log;
     EXPECT_THAT(outcome.errors, ElementsAre());
     EXPECT_THAT(outcome.answers, HasSubstr(R"("scene":"Gameplay")"));
+}
+
+/// Sounds are files that the game can do without.
+TEST(DamagedInstall, ASoundCutInsideItsLastPageIsLoggedAndPlayGoesOn) {
+    constexpr const char* Tap = "assets/sounds/buttonTap.ogg";
+    const std::function<std::size_t(std::size_t lastPage, std::size_t size)> cuts[] = {
+        [](std::size_t lastPage, std::size_t) { return lastPage + 5; },   // Before the number of samples.
+        [](std::size_t lastPage, std::size_t) { return lastPage + 10; },  // Inside it.
+        [](std::size_t, std::size_t size) { return size - 1; },           // Inside the samples.
+    };
+    for (const auto& cut : cuts) {
+        const InstallCopy install;
+        const auto file = install.Own(Tap);
+        fs::resize_file(file, cut(Read(file).rfind("OggS"), fs::file_size(file)));
+        const auto outcome = install.Play();
+
+        EXPECT_EQ(outcome.status, 0) << outcome.log;
+        EXPECT_THAT(outcome.errors, ElementsAre(fmt::format("error: {}: the file is cut short inside its last page",
+                                                            (install.Share() / Tap).string())));
+        EXPECT_THAT(outcome.answers, HasSubstr(R"("scene":"Gameplay")"));
+    }
 }
 
 class DamagedInstallTest : public testing::TestWithParam<Case> {};

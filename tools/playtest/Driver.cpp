@@ -67,6 +67,7 @@ void Driver::Start(const Preparation& prepare) {
     Date::Simulate(date);
     Application::SetUrlOpener([this](const std::string& url) { urls.push_back(url); });
     if (prepare) prepare();
+    Global<Audio>();  // As the game does, before the start, which a sound that cannot be played must not end.
     game->runtime.Start(options.scene);
 }
 

@@ -1,11 +1,15 @@
 #include "core/config/Configurations.h"
 
+#include <cmath>
+
 #include "core/config/ConfigurationLoader.h"
 #include "core/framework/CollectionsUtility.h"
 #include "engine/base/Errors.h"
 
 namespace Orrikel::Vrom {
 namespace {
+
+constexpr int LargestLootboxBag = 1'000'000;
 
 template <class T>
 void RequireOfTable(bool holds, std::string_view rule) {
@@ -66,8 +70,13 @@ void Configurations::BuildCastles() {
 
 void Configurations::CheckLootbox() {
     bool hasWeight = false;
+    double copies = 0;  // In a fresh bag, which is saved whole with every box.
     for (const auto& row : Rows<LootboxRollItemConfig>()) {
+        Require(row.amount >= 0, row, "needs an amount of 0 or more");
         Require(row.Reward().IsValid(), row, "needs the number of a booster type as its amount");
+        copies += std::max(std::ceil(double(row.weight)), 0.0);
+        Require(copies <= LargestLootboxBag, row,
+                fmt::format("brings the weights above {}, the most rewards that a bag can hold", LargestLootboxBag));
         hasWeight |= row.weight > 0;
     }
     RequireOfTable<LootboxRollItemConfig>(hasWeight, "at least one row needs a positive weight");

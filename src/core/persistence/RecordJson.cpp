@@ -13,14 +13,18 @@ static float NearestFinite(float value) {
 Data Parse(std::string text, std::string source) {
     // JSON has no such numbers. They become what Reader mends: null, or a number too large for a float.
     constexpr std::string_view name = "\"value\":";
+    std::string json;
+    std::size_t copied = 0;
     for (auto at = text.find(name); at != text.npos; at = text.find(name, at)) {
         at += name.size();
         char* end = nullptr;
         const double number = std::strtod(&text[at], &end);
         if (std::isfinite(number)) continue;
-        text.replace(at, end - &text[at], std::isnan(number) ? "null" : number > 0 ? "1e39" : "-1e39");
+        json.append(text, copied, at - copied) += std::isnan(number) ? "null" : number > 0 ? "1e39" : "-1e39";
+        at = copied = end - text.data();
     }
-    return Data::Parse(text, std::move(source));
+    if (copied == 0) return Data::Parse(text, std::move(source));
+    return Data::Parse(json.append(text, copied), std::move(source));
 }
 
 std::string Writer::TextOf(bool value) {

@@ -7,6 +7,8 @@ namespace Orrikel::Vrom {
 Inventory::Inventory(InventoryState& state) : coins(state.coins), gems(state.gems), boosters(state.boosters) {
     Mend("coins", coins, 0);
     Mend("gems", gems, 0);
+    for (int type = 0; type < BoosterTypeCount; ++type)
+        Mend(NameOf(BoosterType(type)) + " boosters", boosters[type], 0);
 }
 
 void Inventory::Add(Currency currency, float amount) {

@@ -9,6 +9,7 @@ NAMED_ENUM(Currency, Coins, Gems)
 /// What the player owns. The properties are the record's own, so every change is saved.
 class Inventory {
 public:
+    /// Saved amounts below 0 are logged and mended to 0.
     explicit Inventory(InventoryState& state);
 
     ReactiveProperty<float>& Get(Currency currency) { return currency == Currency::Gems ? gems : coins; }

@@ -22,7 +22,7 @@ float TrackEntry::AnimationEnd() const {
 
 void Read(const Data& data, Skeleton::File& file) {
     const auto path = "skeletons/" + data.String();
-    if (!Assets::Exists(path)) data.Fail(fmt::format("there is no {}.json in {}", path, Assets::SearchedFolders()));
+    if (!Assets::Exists(path)) data.Fail(Assets::NoJson(path));
     file.data = SkeletonData::Load(data.String());
 }
 

@@ -18,6 +18,16 @@ std::uint64_t LittleEndian(std::string_view bytes) {
     return value;
 }
 
+/// The size of the Ogg page at the start of `page`, which is more than is there if the page is cut short.
+std::size_t PageSize(std::string_view page) {
+    constexpr std::size_t HeaderSize = 27;  // Its last byte is the number of segments.
+    if (page.size() < HeaderSize) return HeaderSize;
+    const std::size_t segments = static_cast<unsigned char>(page[HeaderSize - 1]);
+    std::size_t size = HeaderSize + segments;
+    for (const char lacing : page.substr(HeaderSize, segments)) size += static_cast<unsigned char>(lacing);
+    return size;
+}
+
 /// Needs no decoder, and so no sound device: the first page of an Ogg Vorbis file holds the sample
 /// rate, and the last page the number of samples.
 double ClipLength(const std::filesystem::path& path) {
@@ -35,6 +45,9 @@ double ClipLength(const std::filesystem::path& path) {
     const auto rate = LittleEndian(head.substr(RateOffset));
     if (!file || head.find("vorbis") == std::string::npos || lastPage == std::string::npos || rate == 0) {
         throw ContentError(path.string() + ": not an Ogg Vorbis file");
+    }
+    if (PageSize(std::string_view(tail).substr(lastPage)) > tail.size() - lastPage) {
+        throw ContentError(path.string() + ": the file is cut short inside its last page");
     }
     return static_cast<double>(LittleEndian(tail.substr(lastPage + CountOffset, 8))) / static_cast<double>(rate);
 }

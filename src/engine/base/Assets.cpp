@@ -47,8 +47,7 @@ void Expand(Json& node, const std::string& path, const std::string& place) {
     const auto& name = node["extends"];
     const auto basePath = path.substr(0, path.find('/') + 1) + (name.is_string() ? name.get<std::string>() : "");
     if (!Exists(basePath)) {
-        throw ContentError(
-            fmt::format("{}.json at {}/extends: there is no {}.json in {}", path, place, basePath, SearchedFolders()));
+        throw ContentError(fmt::format("{}.json at {}/extends: {}", path, place, NoJson(basePath)));
     }
     if (Global<Library>().beingRead.contains(basePath)) {
         throw ContentError(fmt::format("{}.json at {}/extends: {} includes itself", path, place, name.dump()));
@@ -111,6 +110,10 @@ std::string SearchedFolders() {
         folders += (i == 0 ? "" : i + 1 < roots.size() ? ", " : " or ") + roots[i].string();
     }
     return folders;
+}
+
+std::string NoJson(const std::string& path) {
+    return fmt::format("there is no {}.json in {}", path, SearchedFolders());
 }
 
 std::vector<std::string> List(const std::string& folder, const std::string& extension) {

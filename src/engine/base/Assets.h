@@ -22,6 +22,8 @@ std::optional<std::filesystem::path> Find(const std::string& path);
 std::filesystem::path Require(const std::string& path);
 /// The folders that Find searches, as "<folder>, <folder> or <folder>", for telling of a missing file.
 std::string SearchedFolders();
+/// "there is no <path>.json in <the folders>", for telling of a missing JSON file.
+std::string NoJson(const std::string& path);
 
 /// The names of the files with that extension in a folder and below: sorted, relative to it, without the extension.
 std::vector<std::string> List(const std::string& folder, const std::string& extension = ".json");

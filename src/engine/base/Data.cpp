@@ -52,20 +52,42 @@ static std::string TooDeepPlace(std::string_view text) {
     return "the end";
 }
 
+namespace {
+
+/// Builds the document as the plain parser does, and refuses an array or object that opens deeper than
+/// DeepestNesting. A parser callback would do the same, but it scans the enclosing container at every close.
+class ShallowParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    ShallowParser(Json& document, std::string_view text, std::string_view source)
+        : json_sax_dom_parser(document), text(text), source(source) {}
+
+    bool start_object(std::size_t elements) { return Open() && json_sax_dom_parser::start_object(elements); }
+    bool start_array(std::size_t elements) { return Open() && json_sax_dom_parser::start_array(elements); }
+    bool end_object() { return --depth, json_sax_dom_parser::end_object(); }
+    bool end_array() { return --depth, json_sax_dom_parser::end_array(); }
+
+private:
+    bool Open() {
+        if (++depth <= DeepestNesting) return true;
+        throw ContentError(
+            fmt::format("{}: nested more than {} deep at {}", source, DeepestNesting, TooDeepPlace(text)));
+    }
+
+    std::string_view text, source;
+    int depth = 0;
+};
+
+}  // namespace
+
 Json ParseJson(std::string_view text, std::string_view source) {
-    const auto refuseDeep = [&](int depth, Json::parse_event_t event, const Json&) {
-        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= DeepestNesting) {
-            throw ContentError(
-                fmt::format("{}: nested more than {} deep at {}", source, DeepestNesting, TooDeepPlace(text)));
-        }
-        return true;
-    };
+    Json document;
+    ShallowParser parser(document, text, source);
     try {
-        return Json::parse(text, refuseDeep);
+        Json::sax_parse(text, &parser);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", source, error.what()));
     }
+    return document;
 }
 
 Data Data::Parse(std::string_view text, std::string source) {

@@ -14,19 +14,19 @@ struct ContentError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// While one of these lives, Guarded lets every failure through: a game that cannot start must not limp on.
-struct FailuresAreFatal {
-    FailuresAreFatal() { ++depth; }
-    ~FailuresAreFatal() { --depth; }
+/// Counts how many of its kind are alive, so that a rule can hold while any of them lives.
+template <int Rule>
+struct ScopedRule {
+    ScopedRule() { ++depth; }
+    ~ScopedRule() { --depth; }
+    ScopedRule(const ScopedRule&) = delete;
     static inline int depth = 0;
 };
 
+/// While one of these lives, Guarded lets every failure through: a game that cannot start must not limp on.
+using FailuresAreFatal = ScopedRule<0>;
 /// While one of these lives, Guarded lets nothing through: a game that is closing has nothing left to end.
-struct FailuresAreLogged {
-    FailuresAreLogged() { ++depth; }
-    ~FailuresAreLogged() { --depth; }
-    static inline int depth = 0;
-};
+using FailuresAreLogged = ScopedRule<1>;
 
 /// What Guarded does with a ContentError.
 enum class BadAsset {

@@ -130,8 +130,7 @@ void Template::Fill(Object& object, const Data& data, Unwired& unwired) {
 
 void Read(const Data& data, Template& value) {
     value = Template(data.String());
-    if (!value.Exists())
-        data.Fail(fmt::format("there is no {}{}.json in {}", Folder, value.Path(), Assets::SearchedFolders()));
+    if (!value.Exists()) data.Fail(Assets::NoJson(Folder + value.Path()));
 }
 
 }  // namespace Engine

@@ -1,5 +1,9 @@
 // The command `kills`. A child plays and tells of every record that it hands to the store and of every commit; the
 // parent kills it and holds the file against what it was told.
+#include <limits.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -22,6 +26,8 @@ using Json = nlohmann::json;
 
 constexpr int KillsPerSave = 10;
 constexpr int LongestAimedWait = 50'000;  ///< Lines.
+/// About as many as the commit of a purchase or a settlement makes; a stop beyond its writes falls into a later commit.
+constexpr int LogWritesInACommit = 4;
 constexpr char Commit[] = "=", Aimed[] = "!";
 
 /// What a kill may be aimed at: the moment after the first record of one has been handed to the store.
@@ -53,19 +59,52 @@ bool Begins(Aim aim, const std::string& key, const std::string& former, const st
     return aim == Aim::Settlement && ((isInventory && Coins(text) > Coins(former)) || key == "GameplayProgressState");
 }
 
+/// Runs `onWrite` before each write that SQLite makes to the log of a save, in this process.
+class LogWrites {
+public:
+    explicit LogWrites(std::function<void()> onWrite) {
+        auto* files = sqlite3_vfs_find(nullptr);
+        written = reinterpret_cast<Pwrite>(files->xGetSystemCall(files, "pwrite64"));
+        if (!written || files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Write))) {
+            throw std::runtime_error("SQLite writes its files in an unknown way");
+        }
+        LogWrites::onWrite = std::move(onWrite);
+    }
+
+private:
+    using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
+
+    static ssize_t Write(int file, const void* bytes, size_t size, off_t offset) {
+        std::string path(PATH_MAX, '\0');
+        path.resize(
+            std::max<ssize_t>(readlink(fmt::format("/proc/self/fd/{}", file).c_str(), path.data(), PATH_MAX), 0));
+        if (path.ends_with("-wal")) onWrite();
+        return written(file, bytes, size, offset);
+    }
+
+    static inline Pwrite written = nullptr;
+    static inline std::function<void()> onWrite;
+};
+
 /// Says "key text" for every record handed to the store, "=" before every commit, and an empty line before every
-/// command. Aimed, it says "!" at the next of these after the first record of what it aims at, and there it stops if
-/// `stops`, to wait for the kill.
-[[noreturn]] void PlayForEver(const Driver::Options& options, Aim aim, bool stops) {
+/// command. Aimed, it says "!" and stops to wait for the kill: if `stops`, at the next of these lines after the first
+/// record of what it aims at; otherwise inside the commit that follows, before its write number `writesBefore` to
+/// the log.
+[[noreturn]] void PlayForEver(const Driver::Options& options, Aim aim, bool stops, int writesBefore) {
     Bag journal;
     bool isArmed = false;
+    int writesLeft = -1;  // Till the write in a commit at which it stops.
+    const auto stop = [] {
+        Child::Say(Aimed);
+        raise(SIGSTOP);
+    };
     const auto tell = [&](const std::string& line) {
-        if (std::exchange(isArmed, false)) {
-            Child::Say(Aimed);
-            if (stops) raise(SIGSTOP);
-        }
+        if (std::exchange(isArmed, false)) stops ? stop() : void(writesLeft = writesBefore);
         Child::Say(line);
     };
+    const LogWrites logWrites([&] {
+        if (writesLeft >= 0 && writesLeft-- == 0) stop();
+    });
     const auto keepJournal = [&] {
         auto& store = Global<KeyValueStore>();
         journal.Clear();
@@ -86,7 +125,8 @@ bool Begins(Aim aim, const std::string& key, const std::string& former, const st
 /// What the file must hold, by what the child has said.
 struct Journal {
     void Add(const std::string& line) {
-        certain = latest;  // The child says nothing while it writes.
+        if (line == Aimed) return;  // It may come in the middle of a commit.
+        certain = latest;           // Otherwise the child says nothing while it writes.
         if (line == Commit) {
             for (auto& [key, text] : handed) latest[key] = std::move(text);
             handed.clear();
@@ -116,19 +156,17 @@ struct Outcome {
 Outcome KillOnce(const Driver::Options& options, Aim aim) {
     Dice dice(options.seed);
     Journal journal{ReadSave(options.dataFolder)};
-    // Half the aimed kills wait at that moment; the others come a little after it, mostly during the commit.
+    // Half the aimed kills come at that moment; the others inside the commit that follows it.
     const bool stops = aim != Aim::Anywhere && dice.Chance(0.5);
-    Child child([&] { PlayForEver(options, aim, stops); });
+    const int writesBefore = aim == Aim::Anywhere ? 0 : dice.Below(LogWritesInACommit);
+    Child child([&] { PlayForEver(options, aim, stops, writesBefore); });
 
     Outcome outcome;
     if (aim != Aim::Anywhere) {
         for (int linesLeft = LongestAimedWait; const auto line = child.Hear();) {
             journal.Add(*line);
             outcome.isAimed = *line == Aimed;
-            if (!outcome.isAimed && --linesLeft > 0) continue;
-            if (outcome.isAimed && !stops)
-                std::this_thread::sleep_for(std::chrono::microseconds(int(dice.Magnitude(1, 3000))));
-            break;
+            if (outcome.isAimed || --linesLeft == 0) break;
         }
     } else {
         // Left to chance, a kill would hardly ever fall into a write, so every other one waits for one.
@@ -196,6 +234,11 @@ int Kills(const Driver::Options& chosen, Arguments& arguments) {
     }
     std::cout << nlohmann::ordered_json{{"kills", count}, {"duringCommits", duringCommits}, {"aimed", aimed}}
               << std::endl;
+    if (aimName != "anywhere" && (aimed == 0 || duringCommits == 0)) {
+        Log::Error(
+            "No kill fell during a commit of what was aimed at, so none showed that it lands whole or not at all");
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 
