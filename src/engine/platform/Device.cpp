@@ -46,7 +46,7 @@ std::filesystem::path FindDataFolder() {
         const auto home = AbsolutePathIn("HOME");
         std::error_code unreachable;
         if (!home || !fs::is_directory(*home, unreachable))
-            throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder");
+            throw std::runtime_error("neither XDG_DATA_HOME nor HOME is the absolute path of a folder");
         base = *home / ".local" / "share";
     }
     const auto folder = *base / "Orrikel" / "Flumbrix";
