@@ -1,5 +1,8 @@
 // Where the data folder is, the lock on it, and the last word of a game that cannot start.
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +40,23 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> formers;
 };
 
+/// Makes the permissions of files hold for this process too, as they do for a player who is not root.
+class WithoutOverride {
+public:
+    WithoutOverride() {
+        syscall(SYS_capget, &header, rights);
+        __user_cap_data_struct fewer[2] = {rights[0], rights[1]};
+        fewer[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header, fewer);
+    }
+    WithoutOverride(const WithoutOverride&) = delete;
+    ~WithoutOverride() { syscall(SYS_capset, &header, rights); }
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[2]{};
+};
+
 using DataFolderTest = EngineTest;
 
 TEST_F(DataFolderTest, ALockThatCannotBeHadStopsTheStartAndSaysWhy) {
@@ -47,19 +67,34 @@ TEST_F(DataFolderTest, ALockThatCannotBeHadStopsTheStartAndSaysWhy) {
         {"it is no regular file", [&] { fs::create_directory(lock); }},
         {"it is no regular file", [&] { mkfifo(lock.c_str(), 0600); }},
         {"Not a directory", [&] { fs::remove_all(data), std::ofstream(data) << "a file"; }},
+        {"Permission denied", [&] { fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec); }},
     };
     for (const auto& [reason, harm] : cases) {
         runtime.reset();
         fs::remove_all(data);
         fs::create_directories(data);
         harm();
+        const WithoutOverride asAPlayer;
         EXPECT_THAT([&] { Restart(); },
                     ThrowsMessage<std::runtime_error>(AllOf(
                         HasSubstr(lock.string() + " cannot be held (" + reason + ")"), HasSubstr("does not start"))));
         EXPECT_FALSE(fs::exists(folder / "elsewhere"));
         EXPECT_FALSE(fs::exists(data / "save.db"));
     }
+
+    // A folder that has become read-only since its last game still plays.
+    runtime.reset();
     fs::remove_all(data);
+    Restart();
+    runtime.reset();
+    fs::permissions(lock, fs::perms::owner_read);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const WithoutOverride asAPlayer;
+        Restart();
+        runtime.reset();
+    }
+    fs::permissions(data, fs::perms::owner_all);
     Restart();
 }
 

@@ -146,7 +146,7 @@ void Application::HoldDataFolder() {
         try {
             lock.emplace(path, O_RDONLY);
         } catch (const FileRefused& second) {
-            throw refuse(second.reason);
+            throw refuse(second.error == ENOENT ? refusal.reason : second.reason);
         }
     }
     if (flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0) {
