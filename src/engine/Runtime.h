@@ -17,7 +17,7 @@ public:
         std::vector<std::filesystem::path> assetOverrides;  ///< Searched before the resource root.
     };
 
-    /// Throws when another game holds the data folder.
+    /// Throws when the data folder cannot be held: another game holds it, or its lock cannot be had.
     explicit Runtime(const Options& options);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/app/AppEvents.h"
@@ -88,5 +90,24 @@ TEST_F(AnalyticsTest, TheFileStaysBoundedAndAFailedWriteIsNoError) {
     fs::remove(File());
     fs::create_directory(File());
     GameEvents::OnDefeatBoss("Orchard");
+    EXPECT_THAT(Blackboard::Player().bossDefeated(), ElementsAre("Orchard"));
+}
+
+TEST_F(AnalyticsTest, AnOddFileInPlaceOfTheEventsIsNotWrittenThrough) {
+    const auto elsewhere = Application::DataFolder() / "elsewhere";
+    const std::function<void()> harms[] = {
+        [&] { fs::create_symlink(elsewhere, File()); },
+        [&] { fs::create_symlink("/dev/null", File()); },
+        [&] { mkfifo(File().c_str(), 0600); },
+    };
+    for (const auto& harm : harms) {
+        std::ofstream(elsewhere) << "kept\n";
+        fs::remove(File());
+        harm();
+        Restart();
+        GameEvents::OnDefeatBoss("Orchard");
+        EXPECT_EQ(fs::file_size(elsewhere), 5);
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(File())));
+    }
     EXPECT_THAT(Blackboard::Player().bossDefeated(), ElementsAre("Orchard"));
 }

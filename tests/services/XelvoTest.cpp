@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/platform/Device.h"
@@ -10,6 +12,7 @@ using namespace Engine;
 using namespace Lumadeck;
 using namespace testing;
 using Xelvo::XelvoAgent;
+namespace fs = std::filesystem;
 
 using XelvoTest = EngineTest;
 
@@ -84,6 +87,32 @@ TEST_F(XelvoTest, TheStandInHasEveryMethodThatTheClientCalls) {
     EXPECT_TRUE(XelvoAgent::Instance().isConsentGiven());
     LumadeckUtils::Quit();
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(XelvoTest, AnOddFileInPlaceOfTheAnswerIsNeitherReadNorWrittenThrough) {
+    const auto file = folder / "data" / "consent.txt", elsewhere = folder / "elsewhere";
+    const std::function<void()> harms[] = {
+        [&] { fs::create_symlink(elsewhere, file); },
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { fs::create_directory(file); },
+        [&] { mkfifo(file.c_str(), 0600); },
+    };
+    for (const auto& harm : harms) {
+        std::ofstream(elsewhere) << "accepted\n";
+        fs::remove_all(file);
+        harm();
+        auto& agent = XelvoAgent::Instance();
+        EXPECT_FALSE(agent.isConsentGiven());
+        agent.setConsent(false);
+        Restart();
+        EXPECT_FALSE(XelvoAgent::Instance().isConsentGiven());
+        EXPECT_THAT(TakeLog(),
+                    ElementsAre(HasSubstr("Cannot read " + file.string()), HasSubstr("Cannot write " + file.string()),
+                                HasSubstr("Cannot read " + file.string())));
+        std::string kept;
+        std::getline(std::ifstream(elsewhere), kept);
+        EXPECT_EQ(kept, "accepted");
+    }
 }
 
 using LumadeckUtilsTest = EngineTest;

@@ -3,32 +3,61 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SideFile.h"
 
 namespace Engine {
 namespace {
 
 struct State {
-    State() = default;
-    State(const State&) = delete;
-    ~State() {
-        if (lock >= 0) close(lock);
-    }
-
     Vec2 screenSize{1280, 720};
     std::filesystem::path dataFolder;
-    int lock = -1;  ///< Of the lock file in the data folder, while this game holds it.
+    std::optional<SideFile> lock;  ///< In the data folder, while this game holds it.
     std::function<void(const std::string&)> urlOpener;
 };
 
 std::atomic<bool> isQuitRequested;
+
+/// Only an absolute path counts, for any other would follow the working folder.
+std::optional<std::filesystem::path> AbsolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return value;
+}
+
+/// $XDG_DATA_HOME/Orrikel/Flumbrix, or else ~/.local/share/Orrikel/Flumbrix, made where missing and kept from other
+/// users. A home that does not exist is not made. Throws when there is none.
+std::filesystem::path FindDataFolder() {
+    namespace fs = std::filesystem;
+    auto base = AbsolutePathIn("XDG_DATA_HOME");
+    if (!base) {
+        const auto home = AbsolutePathIn("HOME");
+        std::error_code unreachable;
+        if (!home || !fs::is_directory(*home, unreachable))
+            throw std::runtime_error("neither XDG_DATA_HOME nor HOME is the absolute path of a folder");
+        base = *home / ".local" / "share";
+    }
+    const auto folder = *base / "Orrikel" / "Flumbrix";
+    fs::path made;
+    for (const auto& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            throw std::runtime_error(fmt::format("{} cannot be made: {}", made.string(), std::strerror(errno)));
+    }
+    return folder;
+}
 
 utsname SystemNames() {
     utsname names{};
@@ -86,9 +115,11 @@ const std::filesystem::path& Application::DataFolder() {
 
 void Application::SetDataFolder(std::filesystem::path folder) {
     if (folder.empty()) {
-        const std::unique_ptr<char, void (*)(void*)> preferred(SDL_GetPrefPath("Orrikel", "Flumbrix"), SDL_free);
-        if (!preferred) Log::Error("There is no folder for the save ({}); nothing will be kept", SDL_GetError());
-        folder = preferred ? preferred.get() : "";
+        try {
+            folder = FindDataFolder();
+        } catch (const std::exception& failure) {
+            Log::Error("There is no folder for the save ({}); nothing will be kept", failure.what());
+        }
     } else {
         std::error_code reportedByTheFirstWrite;
         std::filesystem::create_directories(folder, reportedByTheFirstWrite);
@@ -100,18 +131,31 @@ void Application::HoldDataFolder() {
     auto& state = Global<State>();
     if (state.dataFolder.empty()) return;
     const auto path = state.dataFolder / "lock";
-    // Not through a link, which could lead out of the folder; and not into the programs that the game starts.
-    constexpr int Flags = O_NOFOLLOW | O_CLOEXEC;
-    int lock = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
-    if (lock < 0) lock = open(path.c_str(), O_RDONLY | Flags);
-    if (lock < 0) return;  // Where no file can be made, no save can be written either.
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        close(lock);
+    // A lock that fails would let two games overwrite each other's saves: the game rather does not start.
+    const auto refuse = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format(
+            "{} cannot be held ({}); the game does not start, as another one could write the save beside it",
+            path.string(), reason));
+    };
+    std::optional<SideFile> lock;
+    try {
+        lock.emplace(path, O_RDWR | O_CREAT);
+    } catch (const FileRefused& refusal) {
+        // A folder that has become read-only still has the lock of its last game.
+        if (refusal.error != EACCES && refusal.error != EROFS) throw refuse(refusal.reason);
+        try {
+            lock.emplace(path, O_RDONLY);
+        } catch (const FileRefused& second) {
+            throw refuse(second.error == ENOENT ? refusal.reason : second.reason);
+        }
+    }
+    if (flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) throw refuse(std::strerror(errno));
         throw std::runtime_error(fmt::format(
             "Another game is running on {}; only one at a time can keep its save there", state.dataFolder.string()));
     }
-    if (state.lock >= 0) close(state.lock);
-    state.lock = lock;
+    state.lock.reset();
+    state.lock.emplace(std::move(*lock));
 }
 
 void Application::OpenUrl(const std::string& url) {

@@ -42,10 +42,12 @@ bool IsDevelopmentBuild();
 
 /// Where the save and other writable files live.
 const std::filesystem::path& DataFolder();
-/// An empty path chooses the platform's own folder for this game. Where it has none, the data folder stays empty, and
-/// nothing is to be written.
+/// An empty path chooses the desktop's folder for this game: Orrikel/Flumbrix in $XDG_DATA_HOME, or else in
+/// ~/.local/share. Where there is none, as when neither names an absolute path to a home that exists, the data folder
+/// stays empty, and nothing is to be written.
 void SetDataFolder(std::filesystem::path folder);
-/// Keeps other games off the data folder until the runtime ends; throws when another game holds it.
+/// Keeps other games off the data folder until the runtime ends. Throws when another game holds it, or when its lock
+/// cannot be had for another reason, such as a link or a pipe in its place.
 void HoldDataFolder();
 
 /// Hands the address to the platform; a failure is logged.

@@ -22,6 +22,7 @@ public:
     /// For `work`: a child that does not call this for minutes is taken to hang, and is ended.
     static void ShowLife();
 
+    pid_t Id() const { return process; }
     /// The next line that it said; nothing once it has ended.
     std::optional<std::string> Hear();
     void Kill();

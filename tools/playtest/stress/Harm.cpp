@@ -1,5 +1,6 @@
 #include "playtest/stress/Harm.h"
 
+#include <fmt/ranges.h>
 #include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -7,10 +8,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Data.h"
 #include "engine/base/Errors.h"
@@ -296,8 +299,8 @@ void NotARegularFile(Dice& dice, const fs::path& folder, Records& records) {
     records.clear();
 }
 
-/// Throws unless a second game on the folder refuses to start, saying why.
-void StartSecondGame(Dice&, const fs::path& folder) {
+/// Throws unless a game started on the folder through `serve` refuses to start, with a line that holds `refusal`.
+void ExpectRefusal(const fs::path& folder, const std::string& refusal) {
     Child second([&] {
         auto program = fs::read_symlink("/proc/self/exe").string();
         std::string command = "serve", option = "--data", data = folder.string();
@@ -308,9 +311,14 @@ void StartSecondGame(Dice&, const fs::path& folder) {
         throw std::runtime_error("Cannot start " + program);
     });
     bool isRefused = false;
-    while (const auto line = second.Hear())
-        isRefused = isRefused || line->find("Another game is running") != line->npos;
-    if (second.Failure() != "Failed as the log says" || !isRefused) throw std::runtime_error("A second game started");
+    while (const auto line = second.Hear()) isRefused = isRefused || line->find(refusal) != line->npos;
+    if (second.Failure() != "Failed as the log says" || !isRefused)
+        throw std::runtime_error("A game started that should have said: " + refusal);
+}
+
+/// Throws unless a second game on the folder refuses to start, saying why.
+void StartSecondGame(Dice&, const fs::path& folder) {
+    ExpectRefusal(folder, "Another game is running");
 }
 
 /// As when the folder is deleted to start over while the game runs, which then writes all of its save anew.
@@ -327,6 +335,159 @@ void RemoveWhilePlaying(Dice& dice, const fs::path& folder) {
             fs::copy_file(file, folder / "older.db");
             fs::rename(folder / "older.db", file);
     }
+}
+
+/// Every file of the folder and its bytes.
+std::map<std::string, std::string> ReadFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().filename()] =
+            (std::ostringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+    }
+    return files;
+}
+
+/// A lock that cannot be had, on a copy of the folder: a game started there must not play without it, nor touch the
+/// save.
+void SpoilLock(Dice& dice, const fs::path& folder) {
+    const TemporaryFolder copy(folder);
+    const auto lock = copy.path / "lock";
+    fs::remove(lock);
+    const char* reason = "it is a link";
+    switch (dice.Below(4)) {
+        case 0:
+            fs::create_symlink(copy.path / "elsewhere", lock);
+            break;
+        case 1:
+            fs::create_symlink("/dev/null", lock);
+            break;
+        case 2:
+            fs::create_directory(lock);
+            reason = "it is no regular file";
+            break;
+        default:
+            mkfifo(lock.c_str(), 0600);
+            reason = "it is no regular file";
+    }
+    Engine::Log::Info("The lock is made so that {}", reason);
+    const auto before = ReadFiles(copy.path);
+    ExpectRefusal(copy.path, fmt::format("{} cannot be held ({})", lock.string(), reason));
+    if (ReadFiles(copy.path) != before || fs::exists(copy.path / "elsewhere"))
+        throw std::runtime_error("The game that did not start has written in the folder");
+}
+
+constexpr char OtherProgramsText[] = "another program's\n";
+
+/// What another program, or a careless hand, may put in place of the consent answer or the events: the game must read
+/// and write nothing through it, wait on nothing, and play on.
+void SpoilSideFiles(Dice& dice, const fs::path& folder, Records&) {
+    const std::vector<const char*> names = dice.Pick(std::array<std::vector<const char*>, 3>{
+        {{"consent.txt"}, {"analytics.jsonl"}, {"consent.txt", "analytics.jsonl"}}});
+    fs::create_directory(folder / "elsewhere");
+    for (const char* name : names) {
+        const auto file = folder / name, target = folder / "elsewhere" / name;
+        fs::remove(file);
+        switch (dice.Below(4)) {
+            case 0:
+                std::ofstream(target) << OtherProgramsText;
+                fs::create_symlink(target, file);
+                break;
+            case 1:
+                fs::create_symlink("/dev/zero", file);
+                break;
+            case 2:
+                mkfifo(file.c_str(), 0600);
+                break;
+            default:
+                fs::create_directory(file);
+        }
+        Engine::Log::Info("{} becomes {}", name, fs::is_symlink(file) ? fs::read_symlink(file).string() : "odd");
+    }
+}
+
+void ExpectNothingWrittenThrough(Dice&, const fs::path& folder) {
+    for (const auto& [name, text] : ReadFiles(folder / "elsewhere")) {
+        if (text != OtherProgramsText) throw std::runtime_error("The game has written through the link to " + name);
+    }
+}
+
+/// Whether the process has taken over the signal with which a terminal asks a program to end; throws once it has ended.
+bool HandlesInterrupt(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    bool handles = false, hasEnded = true;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("State:")) hasEnded = line.find('Z') != line.npos;
+        if (line.starts_with("SigCgt:")) handles = std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGINT - 1));
+    }
+    if (hasEnded) throw std::runtime_error("The game ended before its window opened");
+    return handles;
+}
+
+/// The real game, as a desktop starts it with that environment in an empty working folder, closed as soon as its
+/// window is open. Throws unless it started and closed cleanly, writing nothing into the working folder.
+std::vector<std::string> PlayFromDesktop(const fs::path& work, const std::map<std::string, std::string>& environment) {
+    const auto program = fs::read_symlink("/proc/self/exe").parent_path() / "flumbrix";
+    std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
+        if (!environment.contains(std::string(name)) && name != "HOME" && name != "XDG_DATA_HOME" &&
+            !name.starts_with("SDL_"))
+            variables.emplace_back(*variable);
+    }
+    for (const auto& [name, value] : environment) variables.push_back(name + '=' + value);
+    std::vector<char*> pointers;
+    for (auto& variable : variables) pointers.push_back(variable.data());
+    pointers.push_back(nullptr);
+
+    // The game is ended, as hung, if it takes too long.
+    Child game([&] {
+        dup2(STDOUT_FILENO, STDERR_FILENO);
+        if (chdir(work.c_str()) == 0 && std::freopen("/dev/null", "r", stdin))
+            execle(program.c_str(), program.c_str(), nullptr, pointers.data());
+        throw std::runtime_error("Cannot start " + program.string());
+    });
+    Child::ShowLife();
+    while (!HandlesInterrupt(game.Id())) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(game.Id(), SIGINT);
+    std::vector<std::string> said;
+    while (const auto line = game.Hear()) said.push_back(*line);
+    if (const auto failure = game.Failure())
+        throw std::runtime_error(
+            fmt::format("The game started as from a desktop: {}: {}", *failure, fmt::join(said, " / ")));
+    if (!fs::is_empty(work)) throw std::runtime_error("The game has written into its working folder");
+    return said;
+}
+
+/// A home that is empty, relative or missing, or a data home that is relative: the game must neither follow the
+/// working folder nor make a home, and must keep its save where the environment says, or nowhere.
+void StartWithOddHome(Dice& dice, const fs::path&) {
+    const TemporaryFolder scratch;
+    const auto work = scratch.path / "work", home = scratch.path / "home", missing = scratch.path / "missing";
+    fs::create_directories(work);
+    fs::create_directories(home);
+    const std::array<std::map<std::string, std::string>, 5> environments{{
+        {{"HOME", ""}},
+        {{"HOME", "relative"}},
+        {{"HOME", missing}},
+        {{"HOME", home}, {"XDG_DATA_HOME", "relative"}},
+        {{"HOME", home}, {"XDG_DATA_HOME", ""}},
+    }};
+    const auto& environment = dice.Pick(environments);
+    const bool hasHome = environment.at("HOME") == home.string();
+    Engine::Log::Info("The game starts with HOME={}{}", environment.at("HOME"),
+                      environment.contains("XDG_DATA_HOME") ? " XDG_DATA_HOME=" + environment.at("XDG_DATA_HOME") : "");
+    const bool hadRootFolder = fs::exists("/.local/share/Orrikel");
+
+    const auto said = PlayFromDesktop(work, environment);
+    const auto noFolder = std::ranges::count_if(
+        said, [](const std::string& line) { return line.find("There is no folder for the save") != line.npos; });
+    if (noFolder != (hasHome ? 0 : 1))
+        throw std::runtime_error(fmt::format("It said {} times that there is no folder", noFolder));
+    if (hasHome && !fs::exists(home / ".local/share/Orrikel/Flumbrix/save.db"))
+        throw std::runtime_error("The save is not in the home's data folder");
+    if (fs::exists(missing) || (!hadRootFolder && fs::exists("/.local/share/Orrikel")))
+        throw std::runtime_error("The game has made a folder outside its home");
 }
 
 void NoHarm(Dice&, const fs::path&, Records&) {}
@@ -352,6 +513,9 @@ std::span<const Harm> Harms() {
         {"notARegularFile", NotARegularFile},
         {"secondGame", NoHarm, true, StartSecondGame},
         {"removedWhilePlaying", NoHarm, true, RemoveWhilePlaying},
+        {"oddLock", NoHarm, true, SpoilLock},
+        {"oddSideFile", SpoilSideFiles, true, ExpectNothingWrittenThrough},
+        {"oddHome", NoHarm, true, StartWithOddHome},
     };
     return harms;
 }

@@ -1,9 +1,12 @@
 #include "services/analytics/local/LocalAnalytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/platform/Device.h"
+#include "engine/storage/SideFile.h"
 
 namespace Orrikel::Vrom {
 
@@ -51,17 +54,22 @@ void LocalAnalytics::Custom(const std::string& eventName, const Parameters& para
 }
 
 void LocalAnalytics::Append(const std::string& line) {
-    if (Application::DataFolder().empty()) return;  // Nothing is kept, as was said.
+    // Without a data folder the events are dropped, as the start has said that nothing is kept.
+    if (Application::DataFolder().empty()) return;
     const auto path = Application::DataFolder() / "analytics.jsonl";
-    std::error_code noFile, cannotRotate;
-    const auto size = std::filesystem::file_size(path, noFile);
-    if (!noFile && size + line.size() > std::size_t(maxBytes)) {
-        std::filesystem::rename(path, Application::DataFolder() / "analytics.old.jsonl", cannotRotate);
+    try {
+        std::optional<SideFile> file(std::in_place, path, O_WRONLY | O_CREAT | O_APPEND);
+        if (file->Size() + line.size() > std::size_t(maxBytes)) {
+            file.reset();
+            std::error_code cannotRotate;
+            std::filesystem::rename(path, Application::DataFolder() / "analytics.old.jsonl", cannotRotate);
+            file.emplace(path, O_WRONLY | O_CREAT | (cannotRotate ? O_TRUNC : O_APPEND));
+        }
+        file->Write(line);
+    } catch (const FileRefused& refusal) {
+        if (!std::exchange(hasWarned, true))
+            Log::Warning("Cannot write {} ({}): events are dropped.", path.string(), refusal.reason);
     }
-
-    std::ofstream file(path, cannotRotate ? std::ios::trunc : std::ios::app);
-    file << line << std::flush;
-    if (!file && !std::exchange(hasWarned, true)) Log::Warning("Cannot write {}: events are dropped.", path.string());
 }
 
 void LocalAnalyticsSdk::Initialize() {

@@ -1,10 +1,13 @@
 #include "services/crosspromo/local/LocalXelvoromo.h"
 
-#include <fstream>
+#include <fcntl.h>
+
 #include <future>
 #include <set>
+#include <sstream>
 
 #include "engine/platform/Device.h"
+#include "engine/storage/SideFile.h"
 #include "engine/time/Time.h"
 #include "services/crosspromo/local/ConsentDialog.h"
 
@@ -36,18 +39,29 @@ std::filesystem::path ConsentFile() {
     return Application::DataFolder() / "consent.txt";
 }
 
+/// More than any answer; the rest of a longer file is not read.
+constexpr std::size_t LongestAnswer = 4096;
+
 bool IsConsentStored() {
     if (Application::DataFolder().empty()) return false;
-    std::string answer;
-    std::ifstream(ConsentFile()) >> answer;
-    return answer == "accepted";
+    try {
+        std::string answer;
+        std::istringstream(ReadSideFile(ConsentFile(), LongestAnswer).value_or("")) >> answer;
+        return answer == "accepted";
+    } catch (const FileRefused& refusal) {
+        Log::Warning("Cannot read {} ({}): consent is asked for.", ConsentFile().string(), refusal.reason);
+        return false;
+    }
 }
 
 void StoreConsent(bool isGiven) {
-    if (Application::DataFolder().empty()) return;  // Nothing is kept, as was said.
-    std::ofstream file(ConsentFile());
-    file << (isGiven ? "accepted" : "declined") << std::endl;
-    if (!file) Log::Warning("Cannot write {}: consent will be asked for again.", ConsentFile().string());
+    // Without a data folder the answer is not kept, and consent is asked for at every start, as the start has said.
+    if (Application::DataFolder().empty()) return;
+    try {
+        SideFile(ConsentFile(), O_WRONLY | O_CREAT | O_TRUNC).Write(isGiven ? "accepted\n" : "declined\n");
+    } catch (const FileRefused& refusal) {
+        Log::Warning("Cannot write {} ({}): consent will be asked for again.", ConsentFile().string(), refusal.reason);
+    }
 }
 
 }  // namespace
