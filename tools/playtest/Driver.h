@@ -16,9 +16,6 @@ namespace Playtest {
 /// A new, empty folder, which the caller removes.
 std::filesystem::path MakeTemporaryFolder();
 
-/// A new, empty folder, which the caller removes.
-std::filesystem::path MakeTemporaryFolder();
-
 class Driver {
 public:
     struct Options {
