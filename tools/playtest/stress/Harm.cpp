@@ -1,10 +1,8 @@
 #include "playtest/stress/Harm.h"
 
-#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,6 +14,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "playtest/Rights.h"
 #include "playtest/stress/Child.h"
 
 namespace Playtest {
@@ -233,12 +232,7 @@ void ForbidWriting(Dice& dice, const fs::path& folder, Records&) {
     for (const auto& file : fs::directory_iterator(folder)) forbid(file);
     forbid(folder);
 
-    // Or root would write all the same.
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct rights[2]{};
-    syscall(SYS_capget, &header, rights);
-    rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, rights);
+    ObeyFileModes();
     if (std::ofstream(folder / "probe")) throw std::runtime_error("The folder cannot be made read-only");
 }
 
