@@ -67,7 +67,13 @@ void Driver::Start(const Preparation& prepare) {
     Date::Simulate(date);
     Application::SetUrlOpener([this](const std::string& url) { urls.push_back(url); });
     if (prepare) prepare();
-    game->runtime.Start(options.scene);
+    try {
+        game->runtime.Start(options.scene);
+    } catch (...) {
+        // A game that did not start has nothing to keep.
+        game.reset();
+        throw;
+    }
 }
 
 void Driver::Release() {

@@ -247,31 +247,35 @@ void KeyValueStore::ReadFile() {
     }
     bool isRead = false;
     try {
-        Database reader(Where(file), SQLITE_OPEN_READWRITE);
-        reader.Wait();
-        values = reader.ReadRecords();
-        isRead = true;
-        reader.ExpectNothingElse();
-        reader.TryWriting();
-    } catch (const DatabaseError& error) {
-        if (error.code == SQLITE_BUSY) throw;
-        if (error.IsDamage()) {
-            if (!isRead) values = SalvageRecords(file);
-            return SetAside(fmt::format("{} is damaged ({})", file.string(), error.what()));
-        }
-        if (!isRead) {
-            // A read-only folder or a full disk has no room for the side files that an ordinary read needs. The first
-            // way of reading keeps the log's index in memory; the second does without a log.
-            Database reader(HasLog(file) ? Where(file, "unix-none") : Where(file) + "&immutable=1",
-                            SQLITE_OPEN_READONLY);
-            reader.Run("PRAGMA locking_mode = EXCLUSIVE");
+        try {
+            Database reader(Where(file), SQLITE_OPEN_READWRITE);
+            reader.Wait();
             values = reader.ReadRecords();
+            isRead = true;
+            reader.ExpectNothingElse();
+            reader.TryWriting();
+        } catch (const DatabaseError& error) {
+            if (error.code == SQLITE_BUSY || error.IsDamage()) throw;
+            if (!isRead) {
+                // A read-only folder or a full disk has no room for the side files that an ordinary read needs. The
+                // first way of reading keeps the log's index in memory; the second does without a log.
+                Database reader(HasLog(file) ? Where(file, "unix-none") : Where(file) + "&immutable=1",
+                                SQLITE_OPEN_READONLY);
+                reader.Run("PRAGMA locking_mode = EXCLUSIVE");
+                values = reader.ReadRecords();
+                isRead = true;
+                reader.ExpectNothingElse();
+            }
+            // As after a run of the game with the rights of another user: a new file in its place can be written, if
+            // the folder can. Other trouble, such as a full disk, is told of by writing, if it lasts.
+            if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN) {
+                SetAside(fmt::format("{} cannot be written ({})", file.string(), error.what()));
+            }
         }
-        // As after a run of the game with the rights of another user: a new file in its place can be written, if the
-        // folder can. Other trouble, such as a full disk, is told of by writing, if it lasts.
-        if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN) {
-            SetAside(fmt::format("{} cannot be written ({})", file.string(), error.what()));
-        }
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        if (!isRead) values = SalvageRecords(file);
+        SetAside(fmt::format("{} is damaged ({})", file.string(), error.what()));
     }
 }
 
@@ -380,9 +384,13 @@ KeyValueStore::Identity KeyValueStore::Identify() const {
     return identity;
 }
 
-/// SQLite takes a path of a few hundred bytes at most; a longer one is reached through a handle on its folder.
+/// SQLite takes a path of a few hundred bytes at most, once it has followed every link in it; a longer one is reached
+/// through a handle on its folder.
 std::string KeyValueStore::Where(const fs::path& path, const char* way) {
-    if (path.string().size() <= LongestPath()) return fmt::format("{}?vfs={}", UriOf(path.string()), way);
+    std::error_code unreachable;
+    const auto real = fs::canonical(path.parent_path(), unreachable) / path.filename();
+    if (!unreachable && real.string().size() <= LongestPath())
+        return fmt::format("{}?vfs={}", UriOf(path.string()), way);
     if (folderHandle >= 0) close(folderHandle);
     folderHandle = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderHandle < 0) throw fs::filesystem_error("cannot be opened", path.parent_path(), LastError());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Data.h"
 #include "engine/base/Errors.h"
@@ -214,6 +215,12 @@ void MaybeDropLog(Dice& dice, const fs::path& folder) {
     if (dice.Chance(0.5)) SettleSave(folder);
 }
 
+/// What SQLite reads first, so that it takes the file for no database at all; every record is still whole in it.
+void DamageHeader(Dice& dice, const fs::path& folder, Records&) {
+    MaybeDropLog(dice, folder);
+    std::fstream(folder / "save.db", std::ios::in | std::ios::out | std::ios::binary).seekp(dice.Below(16)) << "junk";
+}
+
 /// No file may grow beyond a size, which needs no right to mount a disk.
 void FillDisk(Dice& dice, const fs::path& folder, Records&) {
     MaybeDropLog(dice, folder);
@@ -289,9 +296,10 @@ void NotARegularFile(Dice& dice, const fs::path& folder, Records& records) {
     records.clear();
 }
 
-/// Throws unless a second game on the folder refuses to start, saying why.
-void StartSecondGame(Dice&, const fs::path& folder) {
-    Child second([&] {
+/// Starts a game on the folder in a process of its own, which ends at once if it starts; whether it refused to start,
+/// saying `why`. Throws when it failed in another way.
+bool IsRefused(const fs::path& folder, std::string_view why) {
+    Child game([&] {
         auto program = fs::read_symlink("/proc/self/exe").string();
         std::string command = "serve", option = "--data", data = folder.string();
         char* words[] = {program.data(), option.data(), data.data(), command.data(), nullptr};
@@ -300,10 +308,64 @@ void StartSecondGame(Dice&, const fs::path& folder) {
         if (std::freopen("/dev/null", "r", stdin)) execv(program.c_str(), words);
         throw std::runtime_error("Cannot start " + program);
     });
-    bool isRefused = false;
-    while (const auto line = second.Hear())
-        isRefused = isRefused || line->find("Another game is running") != line->npos;
-    if (second.Failure() != "Failed as the log says" || !isRefused) throw std::runtime_error("A second game started");
+    bool isSaid = false;
+    while (const auto line = game.Hear()) isSaid = isSaid || line->find(why) != line->npos;
+    const auto failure = game.Failure();
+    if (failure && (*failure != "Failed as the log says" || !isSaid)) {
+        throw std::runtime_error("A game on the folder failed: " + *failure);
+    }
+    return failure.has_value();
+}
+
+/// Throws unless a second game on the folder refuses to start, saying why.
+void StartSecondGame(Dice&, const fs::path& folder) {
+    if (!IsRefused(folder, "Another game is running")) throw std::runtime_error("A second game started");
+}
+
+/// Another program's hold on the save, for as long as the result is kept.
+std::shared_ptr<sqlite3> Hold(const fs::path& folder, const char* sql) {
+    sqlite3* other = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &other);
+    std::shared_ptr<sqlite3> hold(other, sqlite3_close);
+    if (sqlite3_exec(other, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(other));
+    return hold;
+}
+
+/// Ends the hold in a while, as the game plays on.
+void Release(std::shared_ptr<sqlite3> hold, double seconds, const std::function<void()>& then = {}) {
+    std::thread([=] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        if (then) then();
+        auto ended = hold;
+    }).detach();
+}
+
+/// As when a backup or a database browser has the save open as the game starts: the game waits a few seconds for it,
+/// and refuses to start if it is held longer. The save is a copy, as the game that plays on holds the folder.
+void HoldAtStart(Dice& dice, const fs::path& folder) {
+    const TemporaryFolder copy(folder);
+    auto hold = Hold(copy.path, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM records");
+    const bool isLetGo = dice.Chance(0.5);
+    std::optional<std::thread> letGo;
+    if (isLetGo)
+        letGo.emplace([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            hold.reset();
+        });
+    const bool isRefused = IsRefused(copy.path, "held by another program");
+    if (letGo) letGo->join();
+    if (isRefused == isLetGo) throw std::runtime_error(isRefused ? "The game did not wait" : "The game started");
+    hold.reset();
+    const auto before = ReadSave(folder), after = ReadSave(copy.path);
+    if (!isLetGo) ExpectKept("After the refusal", before, after);
+}
+
+/// Another program holds the file for a moment, so that a write fails, and then a side file that SQLite may need is
+/// no regular file: the file that the game opens anew must get all of its save.
+void HoldWhilePlaying(Dice& dice, const fs::path& folder) {
+    Release(Hold(folder, "BEGIN IMMEDIATE"), 0.2 + dice.Below(10) / 10.0,
+            [folder] { fs::create_directory(folder / "save.db-journal"); });
 }
 
 /// As when the folder is deleted to start over while the game runs, which then writes all of its save anew.
@@ -320,6 +382,78 @@ void RemoveWhilePlaying(Dice& dice, const fs::path& folder) {
             fs::copy_file(file, folder / "older.db");
             fs::rename(folder / "older.db", file);
     }
+}
+
+/// A side file that SQLite may use is no regular file. The records are all in the file itself, and are kept.
+void OddSideFile(Dice& dice, const fs::path& folder, Records&) {
+    SettleSave(folder);
+    const auto path = folder / (std::string("save.db") + dice.Pick(std::array{"-journal", "-wal", "-shm"}));
+    switch (dice.Below(3)) {
+        case 0:
+            mkfifo(path.c_str(), 0600);
+            break;
+        case 1:
+            fs::create_directory(path);
+            break;
+        default:
+            fs::create_symlink(folder / "elsewhere", path);
+    }
+}
+
+/// The file holds more than its table, which could act on what is read or written. Nothing in it is lost.
+void ExtraSchema(Dice& dice, const fs::path& folder, Records& records) {
+    constexpr const char* Extras[] = {
+        "CREATE TRIGGER swallow BEFORE INSERT ON records BEGIN SELECT RAISE(IGNORE); END",
+        "CREATE TRIGGER endless BEFORE INSERT ON records BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+        "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END",
+        "CREATE VIEW other AS SELECT * FROM records",
+        "CREATE INDEX byValue ON records(value)",
+        "CREATE TABLE other(key TEXT)",
+    };
+    const char* extra = dice.Pick(Extras);
+    Engine::Log::Info("The save gets: {}", extra);
+    Rebuild(folder, records, "PRAGMA journal_mode = WAL; CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT)",
+            "INSERT INTO records VALUES (?, CAST(? AS TEXT))");
+    Hold(folder, extra);
+}
+
+/// As after one run of the game as root: the save is the player's no more, though the folder still is.
+void ForbidWritingTheFile(Dice&, const fs::path& folder, Records&) {
+    SettleSave(folder);
+    fs::permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ObeyFileModes();
+}
+
+/// The data folder lies deeper than SQLite's own way of opening files reaches, behind a link of a short name.
+void BuryFolder(Dice& dice, const fs::path& folder, Records&) {
+    auto deep = fs::path(folder.string() + BuriedSuffix);
+    for (const auto length = std::size_t(500 + dice.Below(2000)); deep.string().size() < length;)
+        deep /= std::string(50 + dice.Below(200), 'd');
+    fs::create_directories(deep.parent_path());
+    fs::rename(folder, deep);
+    fs::create_directory_symlink(deep, folder);
+}
+
+/// The log and its index are deleted while the game runs, which goes on writing into the deleted log.
+void RemoveLogWhilePlaying(Dice&, const fs::path& folder) {
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(folder / (std::string("save.db") + suffix));
+}
+
+/// A damaged file while no file may grow: the new file cannot be written, and the damaged one must stay in place.
+void DamageOnFullDisk(Dice& dice, const fs::path& folder, Records& records) {
+    DamageHeader(dice, folder, records);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = dice.Below(4096);
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+/// A kill came once the new file that replaces a damaged one was made durable, before it was put in place.
+void CutReplacing(Dice& dice, const fs::path& folder, Records& records) {
+    SettleSave(folder);
+    fs::copy_file(folder / "save.db", folder / "save.db.ready");
+    DamageHeader(dice, folder, records);
 }
 
 void NoHarm(Dice&, const fs::path&, Records&) {}
@@ -345,6 +479,15 @@ std::span<const Harm> Harms() {
         {"notARegularFile", NotARegularFile},
         {"secondGame", NoHarm, true, StartSecondGame},
         {"removedWhilePlaying", NoHarm, true, RemoveWhilePlaying},
+        {"damagedOnFullDisk", DamageOnFullDisk, false},
+        {"cutWhileReplacing", CutReplacing},
+        {"heldWhilePlaying", NoHarm, false, HoldWhilePlaying},
+        {"oddSideFile", OddSideFile},
+        {"logRemovedWhilePlaying", NoHarm, true, RemoveLogWhilePlaying, true},
+        {"extraSchema", ExtraSchema},
+        {"fileNotWritable", ForbidWritingTheFile},
+        {"heldAtStart", NoHarm, true, HoldAtStart},
+        {"buriedFolder", BuryFolder},
     };
     return harms;
 }
