@@ -226,7 +226,7 @@ void KeyValueStore::Save(const std::string& key, std::string value) {
 void KeyValueStore::DeleteAll() {
     values.clear();
     pendingKeys.clear();
-    isRewritePending = hasNewChanges = true;
+    isDeletePending = hasNewChanges = true;
 }
 
 void KeyValueStore::Commit() {
@@ -341,13 +341,14 @@ void KeyValueStore::Open() {
     database = std::make_unique<Database>(Where(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database->Prepare();
     known = Identify();
-    // It may hold less than the game does, or other records.
+    // It may hold less than the game does. Rows are replaced rather than deleted first, so that the later of two copies
+    // of a row still has the higher number, as salvaging takes it.
     isRewritePending = true;
 }
 
 void KeyValueStore::WritePending() {
     hasNewChanges = false;
-    if (isFileOffLimits || (pendingKeys.empty() && !isRewritePending)) return;
+    if (isFileOffLimits || (pendingKeys.empty() && !isRewritePending && !isDeletePending)) return;
     if (const auto odd = database || isReplacing ? std::nullopt : OddPart(file)) return SetAside(*odd);
     committing.Emit();
     try {
@@ -357,7 +358,7 @@ void KeyValueStore::WritePending() {
         } else {
             if (!database) Open();
             database->Run("BEGIN");
-            if (isRewritePending) database->Run("DELETE FROM records");
+            if (isDeletePending) database->Run("DELETE FROM records");
             for (const auto& [key, value] : values) {
                 if (isRewritePending || pendingKeys.contains(key)) {
                     database->Run("REPLACE INTO records VALUES (?, ?)", {key, value});
@@ -366,7 +367,7 @@ void KeyValueStore::WritePending() {
             database->Run("COMMIT");
         }
         pendingKeys.clear();
-        isRewritePending = hasWriteFailed = false;
+        isDeletePending = isRewritePending = hasWriteFailed = false;
     } catch (const std::exception& error) {
         database.reset();
         if (std::exchange(hasWriteFailed, true)) return;

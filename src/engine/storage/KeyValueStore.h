@@ -72,8 +72,9 @@ private:
     std::set<std::string> pendingKeys;
     Subject<const std::string&, const std::string&> saving;
     Subject<> committing;
-    int folderHandle = -1;          ///< Through which a long path is reached.
-    bool isRewritePending = false;  ///< The file is to hold exactly `values`: after a wipe, or when opened anew.
+    int folderHandle = -1;  ///< Through which a long path is reached.
+    bool isDeletePending = false;
+    bool isRewritePending = false;  ///< The file is to get every one of `values`, as when it is opened anew.
     bool isReplacing = false;       ///< The file is not to be written again, but replaced by one that holds `values`.
     bool isLockLost = false;        ///< The data folder was removed, and its lock with it.
     bool isFileOffLimits = false;

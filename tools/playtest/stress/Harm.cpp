@@ -216,8 +216,7 @@ void MaybeDropLog(Dice& dice, const fs::path& folder) {
 }
 
 /// What SQLite reads first, so that it takes the file for no database at all; every record is still whole in it.
-void DamageHeader(Dice& dice, const fs::path& folder, Records&) {
-    MaybeDropLog(dice, folder);
+void Junk(Dice& dice, const fs::path& folder) {
     std::fstream(folder / "save.db", std::ios::in | std::ios::out | std::ios::binary).seekp(dice.Below(16)) << "junk";
 }
 
@@ -332,12 +331,12 @@ std::shared_ptr<sqlite3> Hold(const fs::path& folder, const char* sql) {
     return hold;
 }
 
-/// Ends the hold in a while, as the game plays on.
-void Release(std::shared_ptr<sqlite3> hold, double seconds, const std::function<void()>& then = {}) {
-    std::thread([=] {
+/// Ends the hold in a while, as the game plays on, and then does the rest.
+void Release(std::shared_ptr<sqlite3> hold, double seconds, const std::function<void()>& then) {
+    std::thread([hold = std::move(hold), seconds, then]() mutable {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        if (then) then();
-        auto ended = hold;
+        hold.reset();
+        then();
     }).detach();
 }
 
@@ -364,8 +363,11 @@ void HoldAtStart(Dice& dice, const fs::path& folder) {
 /// Another program holds the file for a moment, so that a write fails, and then a side file that SQLite may need is
 /// no regular file: the file that the game opens anew must get all of its save.
 void HoldWhilePlaying(Dice& dice, const fs::path& folder) {
-    Release(Hold(folder, "BEGIN IMMEDIATE"), 0.2 + dice.Below(10) / 10.0,
-            [folder] { fs::create_directory(folder / "save.db-journal"); });
+    const auto odd = folder / (std::string("save.db") + dice.Pick(std::array{"-journal", "-wal", "-shm"}));
+    Release(Hold(folder, "BEGIN IMMEDIATE"), 0.2 + dice.Below(10) / 10.0, [odd] {
+        std::error_code taken;
+        fs::create_directory(odd, taken);
+    });
 }
 
 /// As when the folder is deleted to start over while the game runs, which then writes all of its save anew.
@@ -440,8 +442,9 @@ void RemoveLogWhilePlaying(Dice&, const fs::path& folder) {
 }
 
 /// A damaged file while no file may grow: the new file cannot be written, and the damaged one must stay in place.
-void DamageOnFullDisk(Dice& dice, const fs::path& folder, Records& records) {
-    DamageHeader(dice, folder, records);
+void DamageOnFullDisk(Dice& dice, const fs::path& folder, Records&) {
+    MaybeDropLog(dice, folder);
+    Junk(dice, folder);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = dice.Below(4096);
@@ -449,11 +452,18 @@ void DamageOnFullDisk(Dice& dice, const fs::path& folder, Records& records) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-/// A kill came once the new file that replaces a damaged one was made durable, before it was put in place.
-void CutReplacing(Dice& dice, const fs::path& folder, Records& records) {
+/// A kill came once the new file that replaces a damaged one was made durable, before or after the damaged one was
+/// moved aside, but before the new one was put in its place.
+void CutReplacing(Dice& dice, const fs::path& folder, Records&) {
     SettleSave(folder);
     fs::copy_file(folder / "save.db", folder / "save.db.ready");
-    DamageHeader(dice, folder, records);
+    Junk(dice, folder);
+    if (dice.Chance(0.5)) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const auto part = folder / (std::string("save.db") + suffix);
+            if (fs::exists(part)) fs::rename(part, part.string() + ".damaged");
+        }
+    }
 }
 
 void NoHarm(Dice&, const fs::path&, Records&) {}
