@@ -298,10 +298,10 @@ void KeyValueStore::Replace() {
         for (const auto& [key, value] : values) writer.Run("REPLACE INTO records VALUES (?, ?)", {key, value});
         writer.Run("COMMIT");
     } catch (...) {
-        // Closing has folded the log into the file, unless a failure came first.
         for (const char* suffix : Suffixes) fs::remove_all(fresh + suffix);
         throw;
     }
+    // Closing the writer has folded its log into the file.
     Sync(fresh, O_RDONLY);
     fs::rename(fresh, file.string() + ".ready");
     Sync(file.parent_path(), O_RDONLY | O_DIRECTORY);
