@@ -1,9 +1,15 @@
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <climits>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
+#include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
+#include "playtest/Rights.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -88,7 +94,9 @@ TEST_F(KeyValueStoreTest, KeepsTheWholeRecordsOfADamagedFileAndSavesAgain) {
 }
 
 TEST_F(KeyValueStoreTest, SetsAsideASaveThatCanBeReadButNeverWritten) {
-    const char* shapes[] = {
+    const std::string plain =
+        "CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT); INSERT INTO records VALUES ('kept', 'old');";
+    const std::string shapes[] = {
         "CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT, since INTEGER NOT NULL);"
         "INSERT INTO records VALUES ('kept', 'old', 1)",
         "CREATE TABLE rows(key TEXT, value TEXT); INSERT INTO rows VALUES ('kept', 'old');"
@@ -97,11 +105,19 @@ TEST_F(KeyValueStoreTest, SetsAsideASaveThatCanBeReadButNeverWritten) {
         "INSERT INTO records VALUES ('kept', CAST('old' AS BLOB))",
         "PRAGMA journal_mode = WAL; CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT);"
         "INSERT INTO records VALUES ('kept', 'old')",
+        // Whatever else the file holds could act on what is written: here it swallows it, or never ends.
+        plain + "CREATE TRIGGER swallow BEFORE INSERT ON records BEGIN SELECT RAISE(IGNORE); END",
+        plain +
+            "CREATE TRIGGER endless BEFORE INSERT ON records BEGIN SELECT count(*) FROM (WITH RECURSIVE "
+            "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END",
+        plain + "CREATE VIEW other AS SELECT * FROM records",
+        plain + "CREATE INDEX byValue ON records(value)",
+        plain + "CREATE TABLE other(key TEXT)",
     };
-    for (const char* shape : shapes) {
+    for (const auto& shape : shapes) {
         SCOPED_TRACE(shape);
-        Replace(shape);
-        if (std::string_view(shape).starts_with("PRAGMA")) std::filesystem::create_directory(file.string() + "-wal");
+        Replace(shape.c_str());
+        if (shape.starts_with("PRAGMA")) std::filesystem::create_directory(file.string() + "-wal");
         Restart();
         Store().Save("changed", "new");
         Step();
@@ -158,17 +174,153 @@ TEST_F(KeyValueStoreTest, WritesWhatFailedWithTheNextSave) {
     EXPECT_EQ(onDisk.Load("wiped") + onDisk.Load("first") + onDisk.Load("second"), "12");
 }
 
-TEST_F(KeyValueStoreTest, NeverReplacesASaveThatItCouldNotRead) {
-    Store().Save("coins", "5000");
-    Restart();
-    auto lock = Lock("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
-    EXPECT_EQ(Store().Load("coins"), "");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+TEST_F(KeyValueStoreTest, WaitsAWhileForASaveThatAnotherProgramHoldsAndRefusesToStartWithout) {
+    for (const char* hold : {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(hold);
+        Store().Save("coins", "5000");
+        Restart();
+        auto lock = Lock(hold);
+        EXPECT_THAT([] { Store(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("held by another program")));
 
-    lock.reset();
-    Store().Save("coins", "0");
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            lock.reset();
+        });
+        lock.reset();
+        lock = Lock(hold);
+        EXPECT_EQ(Store().Load("coins"), "5000");
+        release.join();
+    }
+}
+
+TEST_F(KeyValueStoreTest, PutsTheNewFileInPlaceOnlyOnceItIsDurable) {
+    const std::function<void()> cuts[] = {
+        // The disk is full while the new file is written: the damaged one stays, to be salvaged next time.
+        [&] {
+            std::fstream(file).seekp(0) << "junk";
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit none{0, limit.rlim_max};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &none);
+            Restart();
+            Store();
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside"), HasSubstr("cannot be written")));
+            setrlimit(RLIMIT_FSIZE, &limit);
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+        },
+        // A kill came after the new file was made durable: the next start puts it in place.
+        [&] {
+            std::filesystem::copy_file(file, file.string() + ".ready");
+            std::ofstream(file) << std::string(200, 'x');
+        },
+    };
+    for (const auto& cut : cuts) {
+        Replace("CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT); INSERT INTO records VALUES ('kept', 'old')");
+        cut();
+        Restart();
+        Store().Save("changed", "new");
+        Step();
+        TakeErrors();
+        Restart();
+        EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    }
+}
+
+TEST_F(KeyValueStoreTest, WritesEverythingToAFileItOpensAnew) {
+    const std::function<void()> harms[] = {
+        // After a failed write, the side file that SQLite would need is no regular file.
+        [&] {
+            auto lock = Lock("BEGIN IMMEDIATE");
+            Store().Save("changed", "1");
+            Step();
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+            lock.reset();
+            std::filesystem::create_directory(file.string() + "-journal");
+        },
+        // The log is deleted under the running game, which would write on into the deleted one.
+        [&] {
+            for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+        },
+    };
+    for (const auto& harm : harms) {
+        Replace("");
+        Restart();
+        for (const char* key : {"a", "b", "c", "d"}) Store().Save(key, "old");
+        Step();
+        harm();
+        Store().Save("changed", "2");
+        Step();
+        TakeErrors();
+        // What a kill now would leave.
+        const auto copy = folder / "copy";
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directory(copy);
+        for (const char* name : {"save.db", "save.db-wal"}) {
+            if (std::filesystem::exists(file.parent_path() / name))
+                std::filesystem::copy(file.parent_path() / name, copy);
+        }
+        Application::SetDataFolder(copy);
+        EXPECT_EQ(KeyValueStore().Values().size(), 5);
+        Application::SetDataFolder(file.parent_path());
+    }
+}
+
+TEST_F(KeyValueStoreTest, SetsAsideASideFileThatIsNoRegularFile) {
+    const std::function<void(const std::string&)> kinds[] = {
+        [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [&](const std::string& path) { std::filesystem::create_symlink(folder / "elsewhere", path); },
+    };
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(suffix);
+            Replace(
+                "CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT); INSERT INTO records VALUES ('kept', 'old')");
+            kind(file.string() + suffix);
+            Restart();
+            Store().Save("changed", "new");
+            Step();
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
+            Restart();
+            EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+            EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+        }
+    }
+}
+
+TEST_F(KeyValueStoreTest, ReplacesASaveThatThePlayerMayNotWriteInAFolderHeMay) {
+    Store().Save("kept", "old");
     Restart();
-    EXPECT_EQ(Store().Load("coins"), "5000");
+    runtime.reset();
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    Playtest::ObeyFileModes();
+    Restart();
+    Store().Save("changed", "new");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
+    Restart();
+    Playtest::ObeyFileModes(false);
+    EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+}
+
+TEST_F(KeyValueStoreTest, KeepsASaveWhosePathIsLongerThanSQLiteTakes) {
+    auto deep = folder;
+    for (int i = 0; i < 12; ++i) deep /= std::string(60, 'a' + i);
+    Application::SetDataFolder(deep);
+    {
+        KeyValueStore store;
+        store.Save("kept", "old");
+        store.Commit();
+        store.Save("changed", "new");
+    }
+    EXPECT_THAT(KeyValueStore().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+
+    while (deep.string().size() < PATH_MAX) deep /= std::string(200, 'z');
+    Application::SetDataFolder(deep);
+    EXPECT_THAT([] { KeyValueStore(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("too long")));
+    Application::SetDataFolder(file.parent_path());
 }
 
 }  // namespace

@@ -74,6 +74,30 @@ protected:
         }
     }
 
+    /// What a second game on the folder, in a process of its own, says as it refuses to start.
+    std::string StartSecondGame() const {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        if (fork() == 0) {
+            close(ends[0]);
+            try {
+                const Engine::Runtime second({.dataFolder = Folder()});
+            } catch (const std::exception& refusal) {
+                write(ends[1], refusal.what(), std::strlen(refusal.what()));
+                _exit(EXIT_FAILURE);
+            }
+            _exit(EXIT_SUCCESS);
+        }
+        close(ends[1]);
+        std::string said(1000, '\0');
+        said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
+        close(ends[0]);
+        int status = 0;
+        wait(&status);
+        EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+        return said;
+    }
+
     const fs::path scratch = MakeTemporaryFolder();
 };
 
@@ -98,26 +122,7 @@ TEST_F(SaveFileTest, ASecondGameOnTheFolderStopsAndLeavesTheFirstAlone) {
     EnterMainMenu();
     game->Step();
 
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    if (fork() == 0) {
-        close(ends[0]);
-        try {
-            const Engine::Runtime second({.dataFolder = Folder()});
-        } catch (const std::exception& refusal) {
-            write(ends[1], refusal.what(), std::strlen(refusal.what()));
-            _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
-    }
-    close(ends[1]);
-    std::string said(1000, '\0');
-    said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
-    close(ends[0]);
-    int status = 0;
-    wait(&status);
-    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
-    EXPECT_THAT(said, HasSubstr("Another game is running on " + Folder().string()));
+    EXPECT_THAT(StartSecondGame(), HasSubstr("Another game is running on " + Folder().string()));
 
     Blackboard::Inventory().Add(Currency::Coins, 7);
     game->Step();
@@ -138,6 +143,8 @@ TEST_F(SaveFileTest, ASaveRemovedOrReplacedWhileTheGameRunsIsWrittenAnew) {
         EnterMainMenu();
         harm(Folder());
         game->Step();
+        // The folder written anew is held again.
+        EXPECT_THAT(StartSecondGame(), HasSubstr("Another game is running"));
         Blackboard::Inventory().Add(Currency::Coins, 7);
         game->Restart();
         EXPECT_EQ(Blackboard::Inventory().coins.Value(), 507);

@@ -68,7 +68,13 @@ void Driver::Start(const Preparation& prepare) {
     Application::SetUrlOpener([this](const std::string& url) { urls.push_back(url); });
     if (prepare) prepare();
     Global<Audio>();  // As the game does, before the start, which a sound that cannot be played must not end.
-    game->runtime.Start(options.scene);
+    try {
+        game->runtime.Start(options.scene);
+    } catch (...) {
+        // A game that did not start has nothing to keep.
+        game.reset();
+        throw;
+    }
 }
 
 void Driver::Release() {

@@ -1,9 +1,13 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -29,19 +33,26 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
-constexpr const char* Suffixes[] = {"", "-wal", "-shm"};  ///< Of the file and its side files.
+/// Of the file and every side file that SQLite may make beside it; the file comes last.
+constexpr const char* Suffixes[] = {"-journal", "-wal", "-shm", ""};
+constexpr const char* SideFiles[] = {"-journal", "-wal", "-shm"};
 constexpr char CreateTable[] = "CREATE TABLE IF NOT EXISTS records(key TEXT PRIMARY KEY, value TEXT)";
+/// How long another program may hold the file as the game starts.
+constexpr int HeldForAtMostMs = 3000;
 
 bool Exists(const fs::path& path) {
     std::error_code unreachable;
     return fs::exists(fs::symlink_status(path, unreachable));
 }
 
-/// SQLite would wait for ever to open a pipe, and would write its journal beside whatever a link points to.
-bool IsOdd(const fs::path& path) {
-    std::error_code unreachable;
-    const auto status = fs::symlink_status(path, unreachable);
-    return fs::exists(status) && !fs::is_regular_file(status);
+/// What of the file or its side files is not a regular file. SQLite would wait for ever to open a pipe, would write
+/// its journal beside whatever a link points to, and could not write into a folder.
+std::optional<std::string> OddPart(const fs::path& file) {
+    for (const char* suffix : Suffixes) {
+        const auto path = file.string() + suffix;
+        if (Exists(path) && !IsRegularFile(path)) return path + " is not a regular file";
+    }
+    return {};
 }
 
 bool HasLog(const fs::path& file) {
@@ -49,10 +60,43 @@ bool HasLog(const fs::path& file) {
     return fs::exists(log) && !fs::is_empty(log);
 }
 
-std::string UriOf(const fs::path& file) {
+std::string UriOf(const std::string& path) {
     std::string uri = "file:";
-    for (const unsigned char letter : file.string()) uri += fmt::format("%{:02x}", letter);
+    for (const unsigned char letter : path) uri += fmt::format("%{:02x}", letter);
     return uri;
+}
+
+/// The longest path that SQLite's own way of opening files takes, with room for the side files' suffixes.
+std::size_t LongestPath() {
+    return std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - std::strlen("-journal");
+}
+
+/// SQLite's way of opening files by that name, but taking a path as it is given instead of following every link in
+/// it, so that a path through a handle on the folder stays short. Registered once for the process, as SQLite's own.
+const char* AsGiven(const char* name) {
+    static std::map<std::string, sqlite3_vfs> copies;
+    const auto [copy, isNew] = copies.try_emplace(std::string(name) + "-as-given", *sqlite3_vfs_find(name));
+    if (isNew) {
+        copy->second.zName = copy->first.c_str();
+        copy->second.xFullPathname = [](sqlite3_vfs*, const char* path, int room, char* full) {
+            if (int(std::strlen(path)) >= room) return SQLITE_CANTOPEN;
+            std::strcpy(full, path);
+            return SQLITE_OK;
+        };
+        sqlite3_vfs_register(&copy->second, 0);
+    }
+    return copy->first.c_str();
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+void Sync(const fs::path& path, int flags) {
+    const int handle = open(path.c_str(), flags | O_CLOEXEC);
+    const auto failure = handle < 0 || fsync(handle) != 0 ? LastError() : std::error_code();
+    if (handle >= 0) close(handle);
+    if (failure) throw fs::filesystem_error("cannot be made durable", path, failure);
 }
 
 }  // namespace
@@ -88,17 +132,38 @@ public:
         return rows;
     }
 
+    /// Another program's hold on the file is waited for, for a while.
+    void Wait() { sqlite3_busy_timeout(connection.get(), HeldForAtMostMs); }
+
+    /// Makes it a save, as a new file gets it.
+    void Prepare() {
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = NORMAL");
+        Run(CreateTable);
+    }
+
     std::map<std::string, std::string> ReadRecords() {
         // Damage to the index would show only later, as writes that fail for ever or that leave old rows behind.
         if (const auto verdict = Run("PRAGMA integrity_check(1)").at(0).at(0); verdict != "ok") {
             throw DatabaseError(verdict.substr(verdict.rfind('\n') + 1));
         }
         std::map<std::string, std::string> records;
-        if (Run("SELECT 1 FROM sqlite_master WHERE name = 'records'").empty()) return records;
+        const auto table =
+            Run("SELECT type = 'table' AND sql LIKE 'CREATE TABLE %' FROM sqlite_master WHERE name = 'records'");
+        if (table.empty()) return records;
+        // A view might never end, and would hide what is written.
+        if (table[0][0] != "1") throw DatabaseError("its records are no plain table");
         // A value that is no text at all reads as the text null, which no record is: a record that is damaged, not one
         // that was never saved.
         for (const auto& row : Run("SELECT key, ifnull(value, 'null') FROM records")) records[row[0]] = row[1];
         return records;
+    }
+
+    /// Anything beside the table and the index of its keys, such as a trigger, could act on what is written.
+    void ExpectNothingElse() {
+        const auto others =
+            Run("SELECT type, name FROM sqlite_master WHERE name NOT IN ('records', 'sqlite_autoindex_records_1')");
+        if (!others.empty()) throw DatabaseError(fmt::format("it holds the {} {} too", others[0][0], others[0][1]));
     }
 
     /// What a save does, undone at once: a file that can be read but never written is as good as damaged.
@@ -106,7 +171,9 @@ public:
         Run("BEGIN IMMEDIATE");
         Run(CreateTable);
         Run("REPLACE INTO records VALUES ('', '')");
+        const bool hasArrived = !Run("SELECT 1 FROM records WHERE key = '' AND value = ''").empty();
         Run("ROLLBACK");
+        if (!hasArrived) throw DatabaseError("what is written to it does not arrive");
     }
 
 private:
@@ -120,11 +187,20 @@ private:
 
 KeyValueStore::KeyValueStore()
     : file(Application::DataFolder().empty() ? fs::path() : Application::DataFolder() / "save.db") {
-    // Where there is no data folder, it was said when it was sought.
+    // SetDataFolder has logged that there is no folder: nothing is read or written.
     isFileOffLimits = file.empty();
+    if (file.string().size() >= PATH_MAX - std::strlen(".ready-journal")) {
+        throw std::runtime_error(
+            fmt::format("The data folder's path is too long to keep a save in: {}", file.string()));
+    }
     try {
+        if (!isFileOffLimits && IsRegularFile(file.string() + ".ready")) FinishReplacing();
         if (!isFileOffLimits && Exists(file)) ReadFile();
     } catch (const std::exception& error) {
+        if (const auto* held = dynamic_cast<const DatabaseError*>(&error); held && held->code == SQLITE_BUSY) {
+            throw std::runtime_error(
+                fmt::format("{} is held by another program; close that, then start the game again", file.string()));
+        }
         Log::Error("{} cannot be read ({}); this game will not be saved", file.string(), error.what());
         isFileOffLimits = true;
     }
@@ -132,6 +208,7 @@ KeyValueStore::KeyValueStore()
 
 KeyValueStore::~KeyValueStore() {
     WritePending();
+    if (folderHandle >= 0) close(folderHandle);
 }
 
 std::string KeyValueStore::Load(const std::string& key, const std::string& fallback) const {
@@ -154,51 +231,88 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Commit() {
     if (isFileOffLimits) return;
-    if (known && Identify() != known) {
-        Log::Warning("{} was removed or replaced while the game ran; all of the save is written to it anew",
+    if (database && Identify() != known) {
+        Log::Warning("{} or its log was removed or replaced while the game ran; all of the save is written anew",
                      file.string());
         database.reset();
-        known.reset();
-        isDeletePending = true;
-        return WriteAll();
+        isRewritePending = hasNewChanges = true;
     }
     if (hasNewChanges) WritePending();
 }
 
 void KeyValueStore::ReadFile() {
-    for (const char* suffix : Suffixes) {
-        if (!IsOdd(file.string() + suffix)) continue;
+    if (const auto odd = OddPart(file)) {
         values = SalvageRecords(file);
-        return SetAside(fmt::format("{}{} is not a regular file", file.filename().string(), suffix).c_str());
+        return SetAside(*odd);
     }
     bool isRead = false;
     try {
-        Database reader(UriOf(file), SQLITE_OPEN_READWRITE);
-        values = reader.ReadRecords();
-        isRead = true;
-        reader.TryWriting();
-    } catch (const DatabaseError& error) {
-        if (error.IsDamage()) {
-            if (!isRead) values = SalvageRecords(file);
-            return SetAside(error.what());
-        }
-        // Writing will tell of the trouble, if it lasts.
-        if (!isRead) {
-            if (error.code == SQLITE_BUSY) throw;
-            // A read-only folder or a full disk has no room for the side files that an ordinary read needs. The first
-            // way of reading keeps the log's index in memory; the second does without a log.
-            Database reader(UriOf(file) + (HasLog(file) ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY);
-            reader.Run("PRAGMA locking_mode = EXCLUSIVE");
+        try {
+            Database reader(Where(file), SQLITE_OPEN_READWRITE);
+            reader.Wait();
             values = reader.ReadRecords();
+            isRead = true;
+            reader.ExpectNothingElse();
+            reader.TryWriting();
+        } catch (const DatabaseError& error) {
+            if (error.code == SQLITE_BUSY || error.IsDamage()) throw;
+            if (!isRead) {
+                // A read-only folder or a full disk has no room for the side files that an ordinary read needs. The
+                // first way of reading keeps the log's index in memory; the second does without a log.
+                Database reader(HasLog(file) ? Where(file, "unix-none") : Where(file) + "&immutable=1",
+                                SQLITE_OPEN_READONLY);
+                reader.Run("PRAGMA locking_mode = EXCLUSIVE");
+                values = reader.ReadRecords();
+                isRead = true;
+                reader.ExpectNothingElse();
+            }
+            // As after a run of the game with the rights of another user: a new file in its place can be written, if
+            // the folder can. Other trouble, such as a full disk, is told of by writing, if it lasts.
+            if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN) {
+                SetAside(fmt::format("{} cannot be written ({})", file.string(), error.what()));
+            }
         }
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        if (!isRead) values = SalvageRecords(file);
+        SetAside(fmt::format("{} is damaged ({})", file.string(), error.what()));
     }
-    known = Identify();
 }
 
-void KeyValueStore::SetAside(const char* problem) {
-    Log::Error("{} is damaged ({}); it is moved aside and what is whole is kept", file.string(), problem);
+void KeyValueStore::SetAside(const std::string& problem) {
+    Log::Error("{}; a new file takes its place with what is whole in it, and it is moved aside", problem);
+    database.reset();
+    isReplacing = isRewritePending = true;
+    WritePending();
+}
+
+/// Until the new file is durable, the old one stays where it is, to be read again at the next start.
+void KeyValueStore::Replace() {
+    const auto fresh = file.string() + ".new";
+    MakeFolder();
+    for (const char* suffix : Suffixes) fs::remove_all(fresh + suffix);
+    try {
+        Database writer(Where(fresh), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        writer.Prepare();
+        writer.Run("BEGIN");
+        for (const auto& [key, value] : values) writer.Run("REPLACE INTO records VALUES (?, ?)", {key, value});
+        writer.Run("COMMIT");
+    } catch (...) {
+        for (const char* suffix : Suffixes) fs::remove_all(fresh + suffix);
+        throw;
+    }
+    // Closing the writer has folded its log into the file.
+    Sync(fresh, O_RDONLY);
+    fs::rename(fresh, file.string() + ".ready");
+    Sync(file.parent_path(), O_RDONLY | O_DIRECTORY);
+    FinishReplacing();
+}
+
+/// What a start does too, when a kill came between the new file's being made and its being put in place.
+void KeyValueStore::FinishReplacing() {
     MoveFileAside();
-    WriteAll();
+    fs::rename(file.string() + ".ready", file);
+    Sync(file.parent_path(), O_RDONLY | O_DIRECTORY);
 }
 
 void KeyValueStore::MoveFileAside() {
@@ -209,39 +323,51 @@ void KeyValueStore::MoveFileAside() {
     }
 }
 
-void KeyValueStore::Open() {
+/// A removed folder is made anew, and taken from other games again before anything is written to it. Where another
+/// game has taken it meanwhile, this throws, and nothing is written until that game has ended.
+void KeyValueStore::MakeFolder() {
+    if (!Exists(file.parent_path())) isLockLost = true;
     fs::create_directories(file.parent_path());
-    if (std::ranges::any_of(Suffixes, [&](const char* suffix) { return IsOdd(file.string() + suffix); })) {
-        MoveFileAside();
-    }
-    // A log without its file would be laid over the new one.
-    if (!Exists(file)) {
-        for (const char* suffix : {"-wal", "-shm"}) fs::remove(file.string() + suffix);
-    }
-    database = std::make_unique<Database>(UriOf(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    database->Run("PRAGMA journal_mode = WAL");
-    database->Run("PRAGMA synchronous = NORMAL");
-    database->Run(CreateTable);
-    known = Identify();
+    if (isLockLost) Application::HoldDataFolder();
+    isLockLost = false;
 }
 
-void KeyValueStore::WriteAll() {
-    for (const auto& [key, value] : values) pendingKeys.insert(key);
-    WritePending();
+void KeyValueStore::Open() {
+    MakeFolder();
+    // A log without its file would be laid over the new one.
+    if (!Exists(file)) {
+        for (const char* suffix : SideFiles) fs::remove(file.string() + suffix);
+    }
+    database = std::make_unique<Database>(Where(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    database->Prepare();
+    known = Identify();
+    // It may hold less than the game does. Rows are replaced rather than deleted first, so that the later of two copies
+    // of a row still has the higher number, as salvaging takes it.
+    isRewritePending = true;
 }
 
 void KeyValueStore::WritePending() {
     hasNewChanges = false;
-    if (isFileOffLimits || (pendingKeys.empty() && !isDeletePending)) return;
+    if (isFileOffLimits || (pendingKeys.empty() && !isRewritePending && !isDeletePending)) return;
+    if (const auto odd = database || isReplacing ? std::nullopt : OddPart(file)) return SetAside(*odd);
     committing.Emit();
     try {
-        if (!database) Open();
-        database->Run("BEGIN");
-        if (isDeletePending) database->Run("DELETE FROM records");
-        for (const auto& key : pendingKeys) database->Run("REPLACE INTO records VALUES (?, ?)", {key, values[key]});
-        database->Run("COMMIT");
+        if (isReplacing) {
+            Replace();
+            isReplacing = false;
+        } else {
+            if (!database) Open();
+            database->Run("BEGIN");
+            if (isDeletePending) database->Run("DELETE FROM records");
+            for (const auto& [key, value] : values) {
+                if (isRewritePending || pendingKeys.contains(key)) {
+                    database->Run("REPLACE INTO records VALUES (?, ?)", {key, value});
+                }
+            }
+            database->Run("COMMIT");
+        }
         pendingKeys.clear();
-        isDeletePending = hasWriteFailed = false;
+        isDeletePending = isRewritePending = hasWriteFailed = false;
     } catch (const std::exception& error) {
         database.reset();
         if (std::exchange(hasWriteFailed, true)) return;
@@ -249,10 +375,28 @@ void KeyValueStore::WritePending() {
     }
 }
 
-std::optional<KeyValueStore::FileId> KeyValueStore::Identify() const {
-    struct stat info {};
-    if (lstat(file.c_str(), &info) != 0) return {};
-    return FileId{info.st_dev, info.st_ino};
+KeyValueStore::Identity KeyValueStore::Identify() const {
+    Identity identity;
+    for (int i = 0; const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat info {};
+        if (lstat((file.string() + suffix).c_str(), &info) == 0) identity[i] = FileId{info.st_dev, info.st_ino};
+        ++i;
+    }
+    return identity;
+}
+
+/// SQLite takes a path of a few hundred bytes at most, once it has followed every link in it; a longer one is reached
+/// through a handle on its folder.
+std::string KeyValueStore::Where(const fs::path& path, const char* way) {
+    std::error_code unreachable;
+    const auto real = fs::canonical(path.parent_path(), unreachable) / path.filename();
+    if (!unreachable && real.string().size() <= LongestPath())
+        return fmt::format("{}?vfs={}", UriOf(path.string()), way);
+    if (folderHandle >= 0) close(folderHandle);
+    folderHandle = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderHandle < 0) throw fs::filesystem_error("cannot be opened", path.parent_path(), LastError());
+    const auto near = fmt::format("/proc/self/fd/{}/{}", folderHandle, path.filename().string());
+    return fmt::format("{}?vfs={}", UriOf(near), AsGiven(way));
 }
 
 }  // namespace Engine

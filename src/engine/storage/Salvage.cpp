@@ -60,9 +60,8 @@ std::map<std::string, std::string> SalvageRecords(const std::filesystem::path& f
     std::map<std::string, std::string> records;
     std::map<std::string, std::uint64_t> numbers;
     for (const char* suffix : {"", "-wal"}) {
-        // Reading a pipe would wait for ever, and a device might never end.
         const fs::path part = file.string() + suffix;
-        if (std::error_code unreachable; !fs::is_regular_file(fs::symlink_status(part, unreachable))) continue;
+        if (!IsRegularFile(part)) continue;
         const auto bytes = (std::ostringstream() << std::ifstream(part, std::ios::binary).rdbuf()).str();
         for (std::string_view rest = bytes; !rest.empty(); rest.remove_prefix(1)) {
             const auto row = RowAt(rest);
@@ -74,6 +73,11 @@ std::map<std::string, std::string> SalvageRecords(const std::filesystem::path& f
         }
     }
     return records;
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code unreachable;
+    return fs::is_regular_file(fs::symlink_status(path, unreachable));
 }
 
 }  // namespace Engine

@@ -58,7 +58,15 @@ void Try(const Harm& harm, const Driver::Options& options) {
 
     game.SetFocus(false);
     const auto played = LiveRecords();
+    std::optional<TemporaryFolder> left;
+    if (harm.isKilled) left.emplace(options.dataFolder);
     game.Restart(0, [&] {
+        if (left) {
+            for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {
+                fs::remove(options.dataFolder / name);
+                if (fs::exists(left->path / name)) fs::copy_file(left->path / name, options.dataFolder / name);
+            }
+        }
         if (harm.isWritable) ExpectKept("At the start after that", played, LiveRecords());
         for (const auto& [key, text] : unharmed) {
             if (!LiveRecords().contains(key)) throw std::runtime_error("At the start after that, " + key + " is gone");

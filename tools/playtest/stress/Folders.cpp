@@ -14,6 +14,7 @@ TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     fs::permissions(path, fs::perms::owner_all, ignored);
     fs::remove_all(path, ignored);
+    fs::remove_all(path.string() + BuriedSuffix, ignored);
 }
 
 Records ReadSave(const fs::path& folder) {

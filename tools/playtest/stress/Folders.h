@@ -9,6 +9,9 @@ namespace Playtest {
 
 using Records = std::map<std::string, std::string>;
 
+/// Where a harm may move a data folder, leaving a link in its place: the folder's path followed by this.
+constexpr char BuriedSuffix[] = ".buried";
+
 struct TemporaryFolder {
     TemporaryFolder() = default;
     explicit TemporaryFolder(const std::filesystem::path& original) { std::filesystem::copy(original, path); }

@@ -1,11 +1,9 @@
 #include "playtest/stress/Harm.h"
 
 #include <fmt/ranges.h>
-#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +17,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "playtest/Rights.h"
 #include "playtest/stress/Child.h"
 
 namespace Playtest {
@@ -219,6 +218,11 @@ void MaybeDropLog(Dice& dice, const fs::path& folder) {
     if (dice.Chance(0.5)) SettleSave(folder);
 }
 
+/// What SQLite reads first, so that it takes the file for no database at all; every record is still whole in it.
+void Junk(Dice& dice, const fs::path& folder) {
+    std::fstream(folder / "save.db", std::ios::in | std::ios::out | std::ios::binary).seekp(dice.Below(16)) << "junk";
+}
+
 /// No file may grow beyond a size, which needs no right to mount a disk.
 void FillDisk(Dice& dice, const fs::path& folder, Records&) {
     MaybeDropLog(dice, folder);
@@ -237,12 +241,7 @@ void ForbidWriting(Dice& dice, const fs::path& folder, Records&) {
     for (const auto& file : fs::directory_iterator(folder)) forbid(file);
     forbid(folder);
 
-    // Or root would write all the same.
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct rights[2]{};
-    syscall(SYS_capget, &header, rights);
-    rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, rights);
+    ObeyFileModes();
     if (std::ofstream(folder / "probe")) throw std::runtime_error("The folder cannot be made read-only");
 }
 
@@ -299,9 +298,10 @@ void NotARegularFile(Dice& dice, const fs::path& folder, Records& records) {
     records.clear();
 }
 
-/// Throws unless a game started on the folder through `serve` refuses to start, with a line that holds `refusal`.
-void ExpectRefusal(const fs::path& folder, const std::string& refusal) {
-    Child second([&] {
+/// Starts a game on the folder in a process of its own, which ends at once if it starts; whether it refused to start,
+/// saying `why`. Throws when it failed in another way.
+bool IsRefused(const fs::path& folder, std::string_view why) {
+    Child game([&] {
         auto program = fs::read_symlink("/proc/self/exe").string();
         std::string command = "serve", option = "--data", data = folder.string();
         char* words[] = {program.data(), option.data(), data.data(), command.data(), nullptr};
@@ -310,15 +310,72 @@ void ExpectRefusal(const fs::path& folder, const std::string& refusal) {
         if (std::freopen("/dev/null", "r", stdin)) execv(program.c_str(), words);
         throw std::runtime_error("Cannot start " + program);
     });
-    bool isRefused = false;
-    while (const auto line = second.Hear()) isRefused = isRefused || line->find(refusal) != line->npos;
-    if (second.Failure() != "Failed as the log says" || !isRefused)
-        throw std::runtime_error("A game started that should have said: " + refusal);
+    bool isSaid = false;
+    while (const auto line = game.Hear()) isSaid = isSaid || line->find(why) != line->npos;
+    const auto failure = game.Failure();
+    if (failure && (*failure != "Failed as the log says" || !isSaid)) {
+        throw std::runtime_error("A game on the folder failed: " + *failure);
+    }
+    return failure.has_value();
+}
+
+/// Throws unless a game started on the folder refuses to start, with a line that holds `refusal`.
+void ExpectRefusal(const fs::path& folder, const std::string& refusal) {
+    if (!IsRefused(folder, refusal)) throw std::runtime_error("A game started that should have said: " + refusal);
 }
 
 /// Throws unless a second game on the folder refuses to start, saying why.
 void StartSecondGame(Dice&, const fs::path& folder) {
     ExpectRefusal(folder, "Another game is running");
+}
+
+/// Another program's hold on the save, for as long as the result is kept.
+std::shared_ptr<sqlite3> Hold(const fs::path& folder, const char* sql) {
+    sqlite3* other = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &other);
+    std::shared_ptr<sqlite3> hold(other, sqlite3_close);
+    if (sqlite3_exec(other, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(other));
+    return hold;
+}
+
+/// Ends the hold in a while, as the game plays on, and then does the rest.
+void Release(std::shared_ptr<sqlite3> hold, double seconds, const std::function<void()>& then) {
+    std::thread([hold = std::move(hold), seconds, then]() mutable {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        hold.reset();
+        then();
+    }).detach();
+}
+
+/// As when a backup or a database browser has the save open as the game starts: the game waits a few seconds for it,
+/// and refuses to start if it is held longer. The save is a copy, as the game that plays on holds the folder.
+void HoldAtStart(Dice& dice, const fs::path& folder) {
+    const TemporaryFolder copy(folder);
+    auto hold = Hold(copy.path, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM records");
+    const bool isLetGo = dice.Chance(0.5);
+    std::optional<std::thread> letGo;
+    if (isLetGo)
+        letGo.emplace([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            hold.reset();
+        });
+    const bool isRefused = IsRefused(copy.path, "held by another program");
+    if (letGo) letGo->join();
+    if (isRefused == isLetGo) throw std::runtime_error(isRefused ? "The game did not wait" : "The game started");
+    hold.reset();
+    const auto before = ReadSave(folder), after = ReadSave(copy.path);
+    if (!isLetGo) ExpectKept("After the refusal", before, after);
+}
+
+/// Another program holds the file for a moment, so that a write fails, and then a side file that SQLite may need is
+/// no regular file: the file that the game opens anew must get all of its save.
+void HoldWhilePlaying(Dice& dice, const fs::path& folder) {
+    const auto odd = folder / (std::string("save.db") + dice.Pick(std::array{"-journal", "-wal", "-shm"}));
+    Release(Hold(folder, "BEGIN IMMEDIATE"), 0.2 + dice.Below(10) / 10.0, [odd] {
+        std::error_code taken;
+        fs::create_directory(odd, taken);
+    });
 }
 
 /// As when the folder is deleted to start over while the game runs, which then writes all of its save anew.
@@ -490,6 +547,86 @@ void StartWithOddHome(Dice& dice, const fs::path&) {
         throw std::runtime_error("The game has made a folder outside its home");
 }
 
+/// A side file that SQLite may use is no regular file. The records are all in the file itself, and are kept.
+void OddSideFile(Dice& dice, const fs::path& folder, Records&) {
+    SettleSave(folder);
+    const auto path = folder / (std::string("save.db") + dice.Pick(std::array{"-journal", "-wal", "-shm"}));
+    switch (dice.Below(3)) {
+        case 0:
+            mkfifo(path.c_str(), 0600);
+            break;
+        case 1:
+            fs::create_directory(path);
+            break;
+        default:
+            fs::create_symlink(folder / "elsewhere", path);
+    }
+}
+
+/// The file holds more than its table, which could act on what is read or written. Nothing in it is lost.
+void ExtraSchema(Dice& dice, const fs::path& folder, Records& records) {
+    constexpr const char* Extras[] = {
+        "CREATE TRIGGER swallow BEFORE INSERT ON records BEGIN SELECT RAISE(IGNORE); END",
+        "CREATE TRIGGER endless BEFORE INSERT ON records BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+        "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END",
+        "CREATE VIEW other AS SELECT * FROM records",
+        "CREATE INDEX byValue ON records(value)",
+        "CREATE TABLE other(key TEXT)",
+    };
+    const char* extra = dice.Pick(Extras);
+    Engine::Log::Info("The save gets: {}", extra);
+    Rebuild(folder, records, "PRAGMA journal_mode = WAL; CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT)",
+            "INSERT INTO records VALUES (?, CAST(? AS TEXT))");
+    Hold(folder, extra);
+}
+
+/// As after one run of the game as root: the save is the player's no more, though the folder still is.
+void ForbidWritingTheFile(Dice&, const fs::path& folder, Records&) {
+    SettleSave(folder);
+    fs::permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ObeyFileModes();
+}
+
+/// The data folder lies deeper than SQLite's own way of opening files reaches, behind a link of a short name.
+void BuryFolder(Dice& dice, const fs::path& folder, Records&) {
+    auto deep = fs::path(folder.string() + BuriedSuffix);
+    for (const auto length = std::size_t(500 + dice.Below(2000)); deep.string().size() < length;)
+        deep /= std::string(50 + dice.Below(200), 'd');
+    fs::create_directories(deep.parent_path());
+    fs::rename(folder, deep);
+    fs::create_directory_symlink(deep, folder);
+}
+
+/// The log and its index are deleted while the game runs, which goes on writing into the deleted log.
+void RemoveLogWhilePlaying(Dice&, const fs::path& folder) {
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(folder / (std::string("save.db") + suffix));
+}
+
+/// A damaged file while no file may grow: the new file cannot be written, and the damaged one must stay in place.
+void DamageOnFullDisk(Dice& dice, const fs::path& folder, Records&) {
+    MaybeDropLog(dice, folder);
+    Junk(dice, folder);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = dice.Below(4096);
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+/// A kill came once the new file that replaces a damaged one was made durable, before or after the damaged one was
+/// moved aside, but before the new one was put in its place.
+void CutReplacing(Dice& dice, const fs::path& folder, Records&) {
+    SettleSave(folder);
+    fs::copy_file(folder / "save.db", folder / "save.db.ready");
+    Junk(dice, folder);
+    if (dice.Chance(0.5)) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const auto part = folder / (std::string("save.db") + suffix);
+            if (fs::exists(part)) fs::rename(part, part.string() + ".damaged");
+        }
+    }
+}
+
 void NoHarm(Dice&, const fs::path&, Records&) {}
 
 }  // namespace
@@ -513,8 +650,17 @@ std::span<const Harm> Harms() {
         {"notARegularFile", NotARegularFile},
         {"secondGame", NoHarm, true, StartSecondGame},
         {"removedWhilePlaying", NoHarm, true, RemoveWhilePlaying},
+        {"damagedOnFullDisk", DamageOnFullDisk, false},
+        {"cutWhileReplacing", CutReplacing},
+        {"heldWhilePlaying", NoHarm, false, HoldWhilePlaying},
+        {"oddSideFile", OddSideFile},
+        {"logRemovedWhilePlaying", NoHarm, true, RemoveLogWhilePlaying, true},
+        {"extraSchema", ExtraSchema},
+        {"fileNotWritable", ForbidWritingTheFile},
+        {"heldAtStart", NoHarm, true, HoldAtStart},
+        {"buriedFolder", BuryFolder},
         {"oddLock", NoHarm, true, SpoilLock},
-        {"oddSideFile", SpoilSideFiles, true, ExpectNothingWrittenThrough},
+        {"oddConsentOrEvents", SpoilSideFiles, true, ExpectNothingWrittenThrough},
         {"oddHome", NoHarm, true, StartWithOddHome},
     };
     return harms;

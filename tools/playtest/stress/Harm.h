@@ -16,6 +16,8 @@ struct Harm {
     bool isWritable = true;
     /// Done to the data folder once the game has played a run on it, if there is more to the harm.
     void (*whilePlaying)(Dice& dice, const std::filesystem::path& folder) = nullptr;
+    /// The game is killed once it has lost focus, instead of ending in good order.
+    bool isKilled = false;
 };
 
 std::span<const Harm> Harms();
