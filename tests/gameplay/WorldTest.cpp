@@ -3,6 +3,7 @@
 #include "BareRunTest.h"
 #include "core/app/GameEvents.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/AtlasPreload.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Pool.h"
@@ -262,6 +263,25 @@ TEST_F(WorldTest, ABuildingWearsTheActiveCastlesDressAgainAfterThePool) {
     ASSERT_EQ(&Spawn(EntityType::Building, "Building_Hut", {50, 0}), &building);
     Step(10);
     EXPECT_THAT(sheets(), ElementsAre("dunesBuildings"));
+}
+
+TEST_F(WorldTest, APreloadDressedForTheActiveCastleKeepsItsAtlasBesideItsOwn) {
+    const auto names = [](const AtlasPreload& preload) {
+        std::vector<std::string> found;
+        for (const auto& sprite : preload.sprites) found.push_back(sprite.Name());
+        return found;
+    };
+    // The run keeps the main menu's window for the way back.
+    const auto& run = World::Find<GameplayEntityInstaller>()->object->Require<AtlasPreload>();
+    EXPECT_THAT(names(run), ElementsAre("orchardDen/window"));
+
+    Blackboard::GameplayProgress().SetToNextCastle();
+    WriteAsset("templates/Preloading.json", R"({
+        "AtlasPreload": {"sprites": ["den/room"]},
+        "CastleDress": {"sprites": {"Orchard": "orchardDen/window", "Dunes": "dunesDen/window"}}
+    })");
+    EXPECT_THAT(names(Template("Preloading").Instantiate().Require<AtlasPreload>()),
+                ElementsAre("den/room", "dunesDen/window"));
 }
 
 TEST_F(WorldTest, TheBossFallsAtZeroAndItsEndingWaitsForTheMovementClock) {

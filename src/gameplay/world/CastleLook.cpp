@@ -3,6 +3,7 @@
 #include "core/app/Blackboard.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/base/Errors.h"
+#include "engine/graphics/AtlasPreload.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
 
@@ -38,6 +39,9 @@ void CastleDress::OnCreated() {
     if (const auto sprite = sprites.find(castle); sprite != sprites.end()) {
         if (auto* renderer = object->Get<SpriteRenderer>()) renderer->sprite = sprite->second;
         if (auto* image = object->Get<Image>()) image->sprite = sprite->second;
+        auto* preload = object->Get<AtlasPreload>();
+        if (preload && !std::ranges::count(preload->sprites, sprite->second))
+            preload->sprites.push_back(sprite->second);
     }
     if (const auto skin = skins.find(castle); skin != skins.end()) object->Require<Skeleton>().SetSkin(skin->second);
 }

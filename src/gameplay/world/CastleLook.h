@@ -25,8 +25,9 @@ private:
 };
 
 /// Dresses the picture on its own object for the active castle, by castle id: `sprites` replace the sprite of its
-/// sprite renderer or image, and `skins` are worn by its skeleton. A castle that neither names keeps the look as drawn.
-/// Written after the picture, it dresses it again when the pool gives the object back its authored look.
+/// sprite renderer or image, and join those that its atlas preload keeps; `skins` are worn by its skeleton. A castle
+/// that neither names keeps the look as drawn. Written after the picture, it dresses it again when the pool gives the
+/// object back its authored look.
 class CastleDress : public Component {
 public:
     void Describe(Fields& fields) override;
