@@ -43,6 +43,16 @@ protected:
         sqlite3_close(other);
     }
 
+    /// Starts a game on what the folder holds, which must set the file aside, keep its record "kept" and save anew.
+    void ExpectSetAsideAndKept() {
+        Restart();
+        Store().Save("changed", "new");
+        Step();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
+        Restart();
+        EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+    }
+
     const std::filesystem::path file = folder / "data" / "save.db";
 };
 
@@ -118,12 +128,7 @@ TEST_F(KeyValueStoreTest, SetsAsideASaveThatCanBeReadButNeverWritten) {
         SCOPED_TRACE(shape);
         Replace(shape.c_str());
         if (shape.starts_with("PRAGMA")) std::filesystem::create_directory(file.string() + "-wal");
-        Restart();
-        Store().Save("changed", "new");
-        Step();
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
-        Restart();
-        EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+        ExpectSetAsideAndKept();
     }
 }
 
@@ -279,12 +284,7 @@ TEST_F(KeyValueStoreTest, SetsAsideASideFileThatIsNoRegularFile) {
             Replace(
                 "CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT); INSERT INTO records VALUES ('kept', 'old')");
             kind(file.string() + suffix);
-            Restart();
-            Store().Save("changed", "new");
-            Step();
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("moved aside")));
-            Restart();
-            EXPECT_THAT(Store().Values(), ElementsAre(Pair("changed", "new"), Pair("kept", "old")));
+            ExpectSetAsideAndKept();
             EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
         }
     }
