@@ -129,6 +129,16 @@ void Deepen(Dice& dice, std::string& text) {
     text = "{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + rest;
 }
 
+/// Valid JSON, as wide as no record is: a member before the others, a list of up to three hundred thousand objects.
+void Widen(Dice& dice, std::string& text) {
+    const auto width = std::size_t(dice.Magnitude(8, 300'000));
+    std::string list = "[";
+    for (std::size_t i = 0; i < width; ++i) list += "{\"a\":1},";
+    list.back() = ']';
+    const auto rest = text == "{}" ? "}" : ',' + text.substr(1);
+    text = "{\"wide\":" + list + rest;
+}
+
 /// Values that are no text at all, as another program may leave them.
 void Nullify(Dice& dice, const fs::path& folder, Records& records) {
     sqlite3* opened = nullptr;
@@ -146,13 +156,14 @@ void Nullify(Dice& dice, const fs::path& folder, Records& records) {
     AllowWipe(folder, records);
 }
 
-/// Numbers that a record may hold and no sound one does: enumerations beyond their members and an equipped pair that is
-/// not there. And numbers that are kept as they are: a pair that is worn and not owned, and upgrade levels above every
-/// maximum, as a table made shorter leaves them.
+/// Numbers that a record may hold and no sound one does: enumerations beyond their members, an equipped pair that is
+/// not there and booster counts below zero. And numbers that are kept as they are: a pair that is worn and not owned,
+/// and upgrade levels above every maximum, as a table made shorter leaves them.
 void Unsettle(Dice& dice, const fs::path& folder, Records& records) {
     constexpr int Beyond[] = {-1, 3, 7, 9, 99, 2147483647, -2147483647 - 1};
     constexpr int Pairs[] = {-1, 1, 2, 3, 4, 5, 6, 99};
     constexpr int Levels[] = {11, 12, 99, 2147483647};
+    constexpr int Below[] = {-1, -5, -2147483647 - 1};
     Records hit;
     const auto edit = [&](const std::string& key, const char* fresh, const auto& change) {
         if (!dice.Chance(0.6)) return;
@@ -163,6 +174,11 @@ void Unsettle(Dice& dice, const fs::path& folder, Records& records) {
         Engine::Log::Info("{} becomes {}", key, hit[key]);
     };
     edit("SettingsState", "{}", [&](Json& record) { record["language"] = dice.Pick(Beyond); });
+    edit("InventoryState", "{}", [&](Json& record) {
+        for (auto& count : record["boosters"]) {
+            if (dice.Chance(0.5)) count["value"] = dice.Pick(Below);
+        }
+    });
     edit("LootboxState", R"({"dataID":"","queue":[]})", [&](Json& record) {
         for (auto& reward : record["queue"]) {
             if (dice.Chance(0.5)) reward["rewardType"] = dice.Pick(Beyond);
@@ -642,6 +658,7 @@ std::span<const Harm> Harms() {
         {"logCut", InLog<Cut>},
         {"logFlipped", InLog<Flip>},
         {"deepRecord", InRecords<Deepen>},
+        {"wideRecord", InRecords<Widen>},
         {"nullRecord", Nullify},
         {"unsoundValue", Unsettle},
         {"fullDisk", FillDisk, false},
