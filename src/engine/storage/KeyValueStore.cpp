@@ -99,6 +99,24 @@ void Sync(const fs::path& path, int flags) {
     if (failure) throw fs::filesystem_error("cannot be made durable", path, failure);
 }
 
+/// In a few words for the player.
+std::string TroubleOf(const std::exception& error) {
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    switch (database ? database->code & 0xff : 0) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program holds the save";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "the save cannot be written";
+        default:
+            return "the disk cannot be written";
+    }
+}
+
 }  // namespace
 
 /// A connection. Every failure throws DatabaseError; closing rolls an unfinished transaction back.
@@ -368,8 +386,10 @@ void KeyValueStore::WritePending() {
         }
         pendingKeys.clear();
         isDeletePending = isRewritePending = hasWriteFailed = false;
+        trouble.clear();
     } catch (const std::exception& error) {
         database.reset();
+        trouble = TroubleOf(error);
         if (std::exchange(hasWriteFailed, true)) return;
         Log::Error("{} cannot be written ({}); the next change will try again", file.string(), error.what());
     }

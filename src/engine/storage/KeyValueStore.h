@@ -40,6 +40,9 @@ public:
     void Commit();
 
     const std::map<std::string, std::string>& Values() const { return values; }
+    /// While some of what was handed over has not reached the file: why, in a few words for the player, such as "the
+    /// disk is full". Empty while everything is kept.
+    const std::string& Trouble() const { return trouble; }
     /// The key and the value, as they are handed over.
     Observable<const std::string&, const std::string&>& OnSaving() { return saving; }
     /// Just before a commit writes what was handed over since the last one.
@@ -70,6 +73,7 @@ private:
     Identity known;                      ///< Of the files that `database` writes.
     std::map<std::string, std::string> values;
     std::set<std::string> pendingKeys;
+    std::string trouble;
     Subject<const std::string&, const std::string&> saving;
     Subject<> committing;
     int folderHandle = -1;  ///< Through which a long path is reached.
