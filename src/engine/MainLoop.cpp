@@ -62,7 +62,7 @@ void RunInWindow(const std::string& title, const std::string& firstScene) {
         window.Present();
         std::this_thread::sleep_until(now + Seconds(ShortestFrame / window.RefreshRate()));
     }
-    runtime.SetFocus(false);
+    runtime.Close();
 }
 
 }  // namespace Engine

@@ -67,6 +67,11 @@ void Runtime::SetFocus(bool focus) {
     if (!focus) Global<KeyValueStore>().Commit();
 }
 
+void Runtime::Close() {
+    SetFocus(false);
+    Global<KeyValueStore>().Close();
+}
+
 void Runtime::StepPhysics() {
     for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FixedStep; unsteppedTime -= Time::FixedStep) {
         World::RunPhysicsHooks();

@@ -32,6 +32,10 @@ public:
     /// Tells the components, when it is a change. The game starts with focus. Losing it commits what was saved.
     void SetFocus(bool focus);
 
+    /// As the window closes: loses focus, and waits a few seconds for the last write. Throws, saying what is not kept,
+    /// where that cannot land.
+    void Close();
+
 private:
     void StepPhysics();
 

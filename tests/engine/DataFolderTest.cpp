@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/base/Errors.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EndNotice.h"
 #include "support/EngineTest.h"
@@ -67,7 +68,6 @@ TEST_F(DataFolderTest, ALockThatCannotBeHadStopsTheStartAndSaysWhy) {
         {"it is no regular file", [&] { fs::create_directory(lock); }},
         {"it is no regular file", [&] { mkfifo(lock.c_str(), 0600); }},
         {"Not a directory", [&] { fs::remove_all(data), std::ofstream(data) << "a file"; }},
-        {"Permission denied", [&] { fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec); }},
     };
     for (const auto& [reason, harm] : cases) {
         runtime.reset();
@@ -81,21 +81,28 @@ TEST_F(DataFolderTest, ALockThatCannotBeHadStopsTheStartAndSaysWhy) {
         EXPECT_FALSE(fs::exists(folder / "elsewhere"));
         EXPECT_FALSE(fs::exists(data / "save.db"));
     }
+}
 
-    // A folder that has become read-only since its last game still plays.
-    runtime.reset();
-    fs::remove_all(data);
-    Restart();
-    runtime.reset();
-    fs::permissions(lock, fs::perms::owner_read);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
-    {
-        const WithoutOverride asAPlayer;
-        Restart();
+TEST_F(DataFolderTest, AFolderThatCannotBeWrittenStopsTheStartAndALockLeftReadOnlyServes) {
+    const auto data = folder / "data", lock = data / "lock";
+    for (const bool hasLock : {false, true}) {
         runtime.reset();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (hasLock) std::ofstream(lock) << "";
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+        const WithoutOverride asAPlayer;
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(
+                                            AllOf(HasSubstr(data.string() + " cannot be written (Permission denied)"),
+                                                  HasSubstr("does not start"))));
+        fs::permissions(data, fs::perms::owner_all);
     }
-    fs::permissions(data, fs::perms::owner_all);
+
+    // As a game under another umask may have left it, in a folder that can be written.
+    fs::permissions(lock, fs::perms::owner_read);
+    const WithoutOverride asAPlayer;
     Restart();
+    EXPECT_THAT(Application::HoldDataFolder, ThrowsMessage<GameEnds>(HasSubstr("Another game is running")));
 }
 
 TEST_F(DataFolderTest, TheDesktopsFolderIsFoundOnlyThroughAbsolutePathsToAHomeThatExists) {

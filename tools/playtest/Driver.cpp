@@ -78,7 +78,11 @@ void Driver::Start(const Preparation& prepare) {
 }
 
 void Driver::Release() {
-    Close();
+    try {
+        Close();
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
     Log::SetListener({});
     std::error_code ignored;
     if (ownsDataFolder) std::filesystem::remove_all(options.dataFolder, ignored);
@@ -86,9 +90,9 @@ void Driver::Release() {
 
 void Driver::Close() {
     if (!game) return;
-    game->runtime.SetFocus(false);
+    const auto closing = std::move(game);
     date = Date::UtcNow();
-    game.reset();
+    closing->runtime.Close();
 }
 
 void Driver::Restart(double secondsAway, const Preparation& prepare) {

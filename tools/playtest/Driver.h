@@ -37,7 +37,8 @@ public:
 
     /// Closes the game and starts it again on the same data folder, that much later.
     void Restart(double secondsAway = 0, const Preparation& prepare = {});
-    /// For reading what closing logged. Nothing but the Take methods and Restart may follow.
+    /// For reading what closing logged. Nothing but the Take methods and Restart may follow. Throws, as the game ends,
+    /// where its last write cannot land.
     void Close();
 
     /// A game that has asked to quit stands still.

@@ -12,7 +12,7 @@ void ReportFailure(const std::exception& failure) {
 
 bool IsFatal(const std::exception& failure, BadAsset badAsset) {
     if (FailuresAreLogged::depth > 0 || std::uncaught_exceptions() > 0) return false;
-    return FailuresAreFatal::depth > 0 ||
+    return FailuresAreFatal::depth > 0 || dynamic_cast<const GameEnds*>(&failure) ||
            (badAsset == BadAsset::IsFatal && dynamic_cast<const ContentError*>(&failure));
 }
 

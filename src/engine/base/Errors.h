@@ -14,6 +14,11 @@ struct ContentError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// A failure after which the game cannot go on, such as another game's taking over the save. Guarded lets it through.
+struct GameEnds : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// Counts how many of its kind are alive, so that a rule can hold while any of them lives.
 template <int Rule>
 struct ScopedRule {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SideFile.h"
@@ -25,6 +26,7 @@ struct State {
     Vec2 screenSize{1280, 720};
     std::filesystem::path dataFolder;
     std::optional<SideFile> lock;  ///< In the data folder, while this game holds it.
+    std::filesystem::path lockedFolder;
     std::function<void(const std::string&)> urlOpener;
 };
 
@@ -50,13 +52,16 @@ std::filesystem::path FindDataFolder() {
         base = *home / ".local" / "share";
     }
     const auto folder = *base / "Orrikel" / "Flumbrix";
-    fs::path made;
-    for (const auto& part : folder) {
-        made /= part;
-        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            throw std::runtime_error(fmt::format("{} cannot be made: {}", made.string(), std::strerror(errno)));
-    }
+    MakeFolders(folder);
     return folder;
+}
+
+/// Whether the file open at `descriptor` is still the one at `path`.
+bool IsStill(int descriptor, const std::filesystem::path& path) {
+    struct stat held {
+    }, named{};
+    return fstat(descriptor, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 utsname SystemNames() {
@@ -121,8 +126,11 @@ void Application::SetDataFolder(std::filesystem::path folder) {
             Log::Error("There is no folder for the save ({}); nothing will be kept", failure.what());
         }
     } else {
-        std::error_code reportedByTheFirstWrite;
-        std::filesystem::create_directories(folder, reportedByTheFirstWrite);
+        try {
+            MakeFolders(folder);
+        } catch (const std::exception&) {
+            // Holding the folder tells why it cannot be had.
+        }
     }
     Global<State>().dataFolder = std::move(folder);
 }
@@ -131,6 +139,13 @@ void Application::HoldDataFolder() {
     auto& state = Global<State>();
     if (state.dataFolder.empty()) return;
     const auto path = state.dataFolder / "lock";
+    // What a game does there would be lost at its end, unnoticed.
+    if (faccessat(AT_FDCWD, state.dataFolder.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        throw std::runtime_error(
+            fmt::format("{} cannot be written ({}); the game does not start, as it could keep "
+                        "nothing of what is done",
+                        state.dataFolder.string(), std::strerror(errno)));
+    }
     // A lock that fails would let two games overwrite each other's saves: the game rather does not start.
     const auto refuse = [&](const std::string& reason) {
         return std::runtime_error(fmt::format(
@@ -141,8 +156,8 @@ void Application::HoldDataFolder() {
     try {
         lock.emplace(path, O_RDWR | O_CREAT);
     } catch (const FileRefused& refusal) {
-        // A folder that has become read-only still has the lock of its last game.
-        if (refusal.error != EACCES && refusal.error != EROFS) throw refuse(refusal.reason);
+        // A lock that a game under another umask left read-only still serves.
+        if (refusal.error != EACCES) throw refuse(refusal.reason);
         try {
             lock.emplace(path, O_RDONLY);
         } catch (const FileRefused& second) {
@@ -151,11 +166,18 @@ void Application::HoldDataFolder() {
     }
     if (flock(lock->Descriptor(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) throw refuse(std::strerror(errno));
-        throw std::runtime_error(fmt::format(
-            "Another game is running on {}; only one at a time can keep its save there", state.dataFolder.string()));
+        throw GameEnds(fmt::format("Another game is running on {}; only one at a time can keep its save there",
+                                   state.dataFolder.string()));
     }
     state.lock.reset();
     state.lock.emplace(std::move(*lock));
+    state.lockedFolder = state.dataFolder;
+}
+
+bool Application::IsHoldingDataFolder() {
+    const auto& state = Global<State>();
+    if (!state.lock || state.lockedFolder != state.dataFolder) return true;
+    return IsStill(state.lock->Descriptor(), state.dataFolder / "lock");
 }
 
 void Application::OpenUrl(const std::string& url) {

@@ -46,9 +46,13 @@ const std::filesystem::path& DataFolder();
 /// ~/.local/share. Where there is none, as when neither names an absolute path to a home that exists, the data folder
 /// stays empty, and nothing is to be written.
 void SetDataFolder(std::filesystem::path folder);
-/// Keeps other games off the data folder until the runtime ends. Throws when another game holds it, or when its lock
-/// cannot be had for another reason, such as a link or a pipe in its place.
+/// Keeps other games off the data folder until the runtime ends. Throws GameEnds when another game holds it. Throws too
+/// when the folder cannot be written for a reason that lasts, as nothing could be kept, or when its lock cannot be had
+/// for another reason, such as a link or a pipe in its place.
 void HoldDataFolder();
+/// Whether the lock that this game took on the data folder, if it took one, is still the folder's. It is not once the
+/// folder or its lock was deleted or moved away, and another game may have taken the one there now.
+bool IsHoldingDataFolder();
 
 /// Hands the address to the platform; a failure is logged.
 void OpenUrl(const std::string& url);

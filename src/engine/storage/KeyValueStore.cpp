@@ -6,13 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
+#include <ctime>
+#include <thread>
 #include <vector>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/Salvage.h"
+#include "engine/storage/SideFile.h"
 
 namespace Engine {
 namespace {
@@ -21,7 +26,9 @@ namespace fs = std::filesystem;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* connection)
-        : runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
+        : runtime_error(sqlite3_errmsg(connection)),
+          code(sqlite3_errcode(connection)),
+          systemError(sqlite3_system_errno(connection)) {}
     explicit DatabaseError(const std::string& damage) : runtime_error(damage), code(SQLITE_CORRUPT) {}
 
     /// Also what a file whose table has another shape gives on writing.
@@ -30,7 +37,11 @@ struct DatabaseError : std::runtime_error {
                code == SQLITE_MISMATCH;
     }
 
+    /// The system's reason, where it gave one, else SQLite's.
+    std::string Reason() const { return systemError ? std::strerror(systemError) : what(); }
+
     int code;
+    int systemError = 0;
 };
 
 /// Of the file and every side file that SQLite may make beside it; the file comes last.
@@ -53,6 +64,13 @@ std::optional<std::string> OddPart(const fs::path& file) {
         if (Exists(path) && !IsRegularFile(path)) return path + " is not a regular file";
     }
     return {};
+}
+
+/// A file of more than one name would be written under the other names too, such as another folder's save.
+std::optional<std::string> SharedName(const fs::path& file) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || info.st_nlink < 2) return {};
+    return fmt::format("{} is also the name of {} other file", file.string(), info.st_nlink - 1);
 }
 
 bool HasLog(const fs::path& file) {
@@ -102,6 +120,18 @@ void Sync(const fs::path& path, int flags) {
 /// In a few words for the player.
 std::string TroubleOf(const std::exception& error) {
     const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    const auto* refused = dynamic_cast<const FileRefused*>(&error);
+    switch (database ? database->systemError : refused ? refused->error : 0) {
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EFBIG:
+            return "the save may not grow any larger here";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "the save cannot be written";
+    }
     switch (database ? database->code & 0xff : 0) {
         case SQLITE_FULL:
             return "the disk is full";
@@ -214,18 +244,23 @@ KeyValueStore::KeyValueStore()
     try {
         if (!isFileOffLimits && IsRegularFile(file.string() + ".ready")) FinishReplacing();
         if (!isFileOffLimits && Exists(file)) ReadFile();
-    } catch (const std::exception& error) {
-        if (const auto* held = dynamic_cast<const DatabaseError*>(&error); held && held->code == SQLITE_BUSY) {
+    } catch (const DatabaseError& error) {
+        if (error.code == SQLITE_BUSY) {
             throw std::runtime_error(
                 fmt::format("{} is held by another program; close that, then start the game again", file.string()));
         }
-        Log::Error("{} cannot be read ({}); this game will not be saved", file.string(), error.what());
-        isFileOffLimits = true;
+        // A new player's game would take its place at the first write.
+        throw std::runtime_error(fmt::format("{} cannot be read ({}); the game does not start, so as not to lose it",
+                                             file.string(), error.Reason()));
     }
 }
 
 KeyValueStore::~KeyValueStore() {
-    WritePending();
+    try {
+        WritePending();
+    } catch (const GameEnds& ending) {
+        Log::Error("{}", ending.what());
+    }
     if (folderHandle >= 0) close(folderHandle);
 }
 
@@ -238,13 +273,14 @@ void KeyValueStore::Save(const std::string& key, std::string value) {
     saving.Emit(key, value);
     values[key] = std::move(value);
     pendingKeys.insert(key);
-    hasNewChanges = true;
+    if (!firstUnkept) firstUnkept = std::time(nullptr);
 }
 
 void KeyValueStore::DeleteAll() {
     values.clear();
     pendingKeys.clear();
-    isDeletePending = hasNewChanges = true;
+    isDeletePending = true;
+    if (!firstUnkept) firstUnkept = std::time(nullptr);
 }
 
 void KeyValueStore::Commit() {
@@ -253,9 +289,30 @@ void KeyValueStore::Commit() {
         Log::Warning("{} or its log was removed or replaced while the game ran; all of the save is written anew",
                      file.string());
         database.reset();
-        isRewritePending = hasNewChanges = true;
+        isRewritePending = true;
     }
-    if (hasNewChanges) WritePending();
+    WritePending();
+}
+
+void KeyValueStore::Close() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(HeldForAtMostMs);
+    for (Commit(); !trouble.empty() && std::chrono::steady_clock::now() < end; Commit())
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (trouble.empty()) return;
+    isFileOffLimits = true;
+    throw std::runtime_error(fmt::format("{} cannot be written ({}); {}", file.string(), failure, Unkept()));
+}
+
+std::string KeyValueStore::Unkept() const {
+    std::string changes;
+    for (const auto& key : pendingKeys) changes += (changes.empty() ? "" : ", ") + key;
+    if (isDeletePending) changes = "the wiping of the save" + (changes.empty() ? "" : " and " + changes);
+    if (changes.empty()) changes = "all of the save, as the file was removed or replaced";
+    std::tm local{};
+    const std::time_t since = firstUnkept.value_or(std::time(nullptr));
+    localtime_r(&since, &local);
+    return fmt::format("what was done since {:02}:{:02}:{:02} is not kept: {}", local.tm_hour, local.tm_min,
+                       local.tm_sec, changes);
 }
 
 void KeyValueStore::ReadFile() {
@@ -265,6 +322,12 @@ void KeyValueStore::ReadFile() {
     }
     bool isRead = false;
     try {
+        // Not a byte is written through it: the other name might be another folder's save.
+        if (const auto shared = SharedName(file)) {
+            ReadWithoutWriting();
+            isRead = true;
+            return SetAside(*shared);
+        }
         try {
             Database reader(Where(file), SQLITE_OPEN_READWRITE);
             reader.Wait();
@@ -275,14 +338,8 @@ void KeyValueStore::ReadFile() {
         } catch (const DatabaseError& error) {
             if (error.code == SQLITE_BUSY || error.IsDamage()) throw;
             if (!isRead) {
-                // A read-only folder or a full disk has no room for the side files that an ordinary read needs. The
-                // first way of reading keeps the log's index in memory; the second does without a log.
-                Database reader(HasLog(file) ? Where(file, "unix-none") : Where(file) + "&immutable=1",
-                                SQLITE_OPEN_READONLY);
-                reader.Run("PRAGMA locking_mode = EXCLUSIVE");
-                values = reader.ReadRecords();
+                ReadWithoutWriting();
                 isRead = true;
-                reader.ExpectNothingElse();
             }
             // As after a run of the game with the rights of another user: a new file in its place can be written, if
             // the folder can. Other trouble, such as a full disk, is told of by writing, if it lasts.
@@ -297,6 +354,15 @@ void KeyValueStore::ReadFile() {
     }
 }
 
+/// Also where a full disk has no room for the side files that an ordinary read needs. The first way of reading keeps
+/// the log's index in memory; the second does without a log.
+void KeyValueStore::ReadWithoutWriting() {
+    Database reader(HasLog(file) ? Where(file, "unix-none") : Where(file) + "&immutable=1", SQLITE_OPEN_READONLY);
+    reader.Run("PRAGMA locking_mode = EXCLUSIVE");
+    values = reader.ReadRecords();
+    reader.ExpectNothingElse();
+}
+
 void KeyValueStore::SetAside(const std::string& problem) {
     Log::Error("{}; a new file takes its place with what is whole in it, and it is moved aside", problem);
     database.reset();
@@ -307,20 +373,28 @@ void KeyValueStore::SetAside(const std::string& problem) {
 /// Until the new file is durable, the old one stays where it is, to be read again at the next start.
 void KeyValueStore::Replace() {
     const auto fresh = file.string() + ".new";
-    MakeFolder();
-    for (const char* suffix : Suffixes) fs::remove_all(fresh + suffix);
-    try {
-        Database writer(Where(fresh), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        writer.Prepare();
-        writer.Run("BEGIN");
-        for (const auto& [key, value] : values) writer.Run("REPLACE INTO records VALUES (?, ?)", {key, value});
-        writer.Run("COMMIT");
-    } catch (...) {
+    const auto removeFresh = [&] {
         for (const char* suffix : Suffixes) fs::remove_all(fresh + suffix);
+    };
+    removeFresh();
+    try {
+        SideFile(fresh, O_WRONLY | O_CREAT);
+        {
+            // With a rollback journal, every record is in the file itself once the transaction has ended.
+            Database writer(Where(fresh), SQLITE_OPEN_READWRITE);
+            writer.Run("PRAGMA synchronous = FULL");
+            writer.Run(CreateTable);
+            writer.Run("BEGIN");
+            for (const auto& [key, value] : values) writer.Run("REPLACE INTO records VALUES (?, ?)", {key, value});
+            writer.Run("COMMIT");
+        }
+        if (Database(Where(fresh), SQLITE_OPEN_READONLY).ReadRecords() != values)
+            throw std::runtime_error(fresh + " does not hold what was written to it");
+        Sync(fresh, O_RDONLY);
+    } catch (...) {
+        removeFresh();
         throw;
     }
-    // Closing the writer has folded its log into the file.
-    Sync(fresh, O_RDONLY);
     fs::rename(fresh, file.string() + ".ready");
     Sync(file.parent_path(), O_RDONLY | O_DIRECTORY);
     FinishReplacing();
@@ -341,20 +415,19 @@ void KeyValueStore::MoveFileAside() {
     }
 }
 
-/// A removed folder is made anew, and taken from other games again before anything is written to it. Where another
-/// game has taken it meanwhile, this throws, and nothing is written until that game has ended.
+/// A removed folder is made anew, and a lock that is no longer the folder's is taken again, before anything is written.
+/// Where another game has taken the folder meanwhile, this throws GameEnds.
 void KeyValueStore::MakeFolder() {
-    if (!Exists(file.parent_path())) isLockLost = true;
-    fs::create_directories(file.parent_path());
-    if (isLockLost) Application::HoldDataFolder();
-    isLockLost = false;
+    MakeFolders(file.parent_path());
+    if (!Application::IsHoldingDataFolder()) Application::HoldDataFolder();
 }
 
 void KeyValueStore::Open() {
-    MakeFolder();
-    // A log without its file would be laid over the new one.
     if (!Exists(file)) {
+        // A log without its file would be laid over the new one.
         for (const char* suffix : SideFiles) fs::remove(file.string() + suffix);
+        // For its owner's rights, which SQLite gives its side files too.
+        SideFile(file, O_WRONLY | O_CREAT);
     }
     database = std::make_unique<Database>(Where(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database->Prepare();
@@ -365,11 +438,13 @@ void KeyValueStore::Open() {
 }
 
 void KeyValueStore::WritePending() {
-    hasNewChanges = false;
     if (isFileOffLimits || (pendingKeys.empty() && !isRewritePending && !isDeletePending)) return;
-    if (const auto odd = database || isReplacing ? std::nullopt : OddPart(file)) return SetAside(*odd);
+    if (!database && !isReplacing) {
+        if (auto odd = OddPart(file); odd || (odd = SharedName(file))) return SetAside(*odd);
+    }
     committing.Emit();
     try {
+        MakeFolder();
         if (isReplacing) {
             Replace();
             isReplacing = false;
@@ -385,13 +460,19 @@ void KeyValueStore::WritePending() {
             database->Run("COMMIT");
         }
         pendingKeys.clear();
-        isDeletePending = isRewritePending = hasWriteFailed = false;
+        isDeletePending = isRewritePending = false;
+        firstUnkept.reset();
+        if (!trouble.empty()) Log::Info("{} is written again", file.string());
         trouble.clear();
+    } catch (const GameEnds&) {
+        database.reset();
+        isFileOffLimits = true;
+        throw;
     } catch (const std::exception& error) {
         database.reset();
-        trouble = TroubleOf(error);
-        if (std::exchange(hasWriteFailed, true)) return;
-        Log::Error("{} cannot be written ({}); the next change will try again", file.string(), error.what());
+        failure = error.what();
+        if (std::exchange(trouble, TroubleOf(error)) == trouble) return;
+        Log::Error("{} cannot be written ({}); the game tries again until it can", file.string(), failure);
     }
 }
 

@@ -31,13 +31,18 @@ FileRefused::FileRefused(const std::filesystem::path& path, int error)
 
 SideFile::SideFile(std::filesystem::path chosen, int flags) : path(std::move(chosen)) {
     // Not into the programs that the game starts either.
-    descriptor = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    // Made, or else opened as it is.
+    descriptor = open(path.c_str(), flags & O_CREAT ? flags | O_EXCL : flags, 0644);
+    const bool isMade = descriptor >= 0 && flags & O_CREAT;
+    if (descriptor < 0 && errno == EEXIST && !(flags & O_EXCL)) descriptor = open(path.c_str(), flags & ~O_CREAT);
     if (descriptor < 0) throw FileRefused(path, errno);
     struct stat info {};
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(descriptor);
         throw FileRefused(path, ENXIO);
     }
+    if (isMade) fchmod(descriptor, (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
 SideFile::SideFile(SideFile&& other) noexcept
@@ -73,6 +78,18 @@ void SideFile::Write(std::string_view text) {
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) throw FileRefused(path, errno);
         text.remove_prefix(std::size_t(put));
+    }
+}
+
+void MakeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const auto& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) == 0) {
+            chmod(made.c_str(), 0700);
+        } else if (errno != EEXIST) {
+            throw std::filesystem::filesystem_error("cannot be made", made, {errno, std::generic_category()});
+        }
     }
 }
 

@@ -19,10 +19,11 @@ struct FileRefused : std::runtime_error {
 };
 
 /// An open regular file. A link is not followed, and opening never waits: a pipe or a device there is refused as
-/// anything else that is no regular file. Every failure throws FileRefused.
+/// anything else that is no regular file. A file that it makes can be read and written by its owner whatever the umask,
+/// which sets the others' rights. Every failure throws FileRefused.
 class SideFile {
 public:
-    /// `flags` as open(2) takes them, such as O_WRONLY | O_CREAT | O_APPEND; a file made is readable by all.
+    /// `flags` as open(2) takes them, such as O_WRONLY | O_CREAT | O_APPEND.
     SideFile(std::filesystem::path path, int flags);
     SideFile(SideFile&& other) noexcept;
     SideFile& operator=(SideFile&&) = delete;
@@ -38,6 +39,10 @@ private:
     std::filesystem::path path;
     int descriptor = -1;
 };
+
+/// Makes the folder and those above it where missing, each only for its owner whatever the umask. Throws
+/// std::filesystem::filesystem_error.
+void MakeFolders(const std::filesystem::path& folder);
 
 /// The first `most` bytes of the file, or nothing when there is none.
 std::optional<std::string> ReadSideFile(const std::filesystem::path& path, std::size_t most);

@@ -130,6 +130,7 @@ int Serve(const Driver::Options& options, Arguments& arguments) {
         Engine::Guarded([&] { Perform(driver, line); });
         std::cout << Answer(driver) << std::endl;
     }
+    driver.Close();
     return EXIT_SUCCESS;
 }
 

@@ -41,10 +41,23 @@ void MakeUsedSave(Driver::Options options, const fs::path& folder) {
     if (const auto failure = child.Failure()) throw std::runtime_error("Making the save: " + *failure);
 }
 
+/// Throws unless the game refuses to start, saying what the harm expects, and leaves the save as it was.
+void ExpectRefusal(const Harm& harm, const Driver::Options& options) {
+    const auto before = ReadSave(options.dataFolder);
+    try {
+        const Driver game(options);
+    } catch (const std::runtime_error& refusal) {
+        if (std::string_view(refusal.what()).find(harm.refusal) == std::string_view::npos) throw;
+        return ExpectKept("After the refusal", before, ReadSave(options.dataFolder));
+    }
+    throw std::runtime_error(fmt::format("The game started that should have said: {}", harm.refusal));
+}
+
 void Try(const Harm& harm, const Driver::Options& options) {
     Dice dice(options.seed);
     auto unharmed = ReadSave(options.dataFolder);
     harm.apply(dice, options.dataFolder, unharmed);
+    if (harm.refusal) return ExpectRefusal(harm, options);
 
     Driver game(options);
     game.Step();
@@ -60,6 +73,12 @@ void Try(const Harm& harm, const Driver::Options& options) {
     const auto played = LiveRecords();
     std::optional<TemporaryFolder> left;
     if (harm.isKilled) left.emplace(options.dataFolder);
+    try {
+        game.Close();
+    } catch (const std::runtime_error& ending) {
+        // Where the last write cannot land, the game says so as it ends.
+        if (harm.isWritable || std::string_view(ending.what()).find("is not kept") == std::string_view::npos) throw;
+    }
     game.Restart(0, [&] {
         if (left) {
             for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {

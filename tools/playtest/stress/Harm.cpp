@@ -662,7 +662,7 @@ std::span<const Harm> Harms() {
         {"nullRecord", Nullify},
         {"unsoundValue", Unsettle},
         {"fullDisk", FillDisk, false},
-        {"readOnly", ForbidWriting, false},
+        {"readOnly", ForbidWriting, false, nullptr, false, "cannot be written (Permission denied)"},
         {"otherShape", OtherShape},
         {"notARegularFile", NotARegularFile},
         {"secondGame", NoHarm, true, StartSecondGame},

@@ -18,6 +18,8 @@ struct Harm {
     void (*whilePlaying)(Dice& dice, const std::filesystem::path& folder) = nullptr;
     /// The game is killed once it has lost focus, instead of ending in good order.
     bool isKilled = false;
+    /// Where set, the game must refuse to start, with a line that holds it.
+    const char* refusal = nullptr;
 };
 
 std::span<const Harm> Harms();

@@ -60,13 +60,23 @@ void Rampage::Act() {
     const auto command = fumbler.Next(view, isSingleMinded ? Liberties{} : watchdog.Allowed());
     Child::ShowLife();
     if (onCommand) onCommand(command);
-    command == "restart" ? game.Restart(0, beforeRestart) : Perform(game, command);
+    command == "restart" ? Restart() : Perform(game, command);
 
     const double before = std::exchange(view, See()).time;
     const double passed = std::max(view.time - before, 0.0);
     seconds += passed;
     CheckLog();
     watchdog.Observe(view, passed);
+}
+
+void Rampage::Restart() {
+    try {
+        game.Close();
+    } catch (const std::runtime_error& ending) {
+        // A game whose last write cannot land ends with that line, as it should where one is expected.
+        if (!isErrorExpected || !isErrorExpected(ending.what())) throw;
+    }
+    game.Restart(0, beforeRestart);
 }
 
 void Rampage::FinishRun() {

@@ -43,6 +43,8 @@ public:
     std::function<bool(const std::string& line)> isErrorExpected;
 
 private:
+    void Restart();
+
     Driver& game;
     Fumbler fumbler;
     Watchdog watchdog;
