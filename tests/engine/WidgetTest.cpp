@@ -5,6 +5,7 @@
 #include "engine/widgets/Pager.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "support/Drawn.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -138,15 +139,40 @@ TEST_F(WidgetTest, ThePagerComesToRestOnAPage) {
     }
 }
 
-TEST_F(WidgetTest, TextShrinksToFitItsRectangle) {
-    Show(R"("Line": {"Rect": {"size": [120, 10]}, "Text": {"text": "A line that is far too long"}},
-            "Block": {"Rect": {"size": [120, 70]}, "Text": {"text": "A line that is far too long", "wrap": true}})");
-    const auto& line = Child("Line").Require<Text>().Layout();
+TEST_F(WidgetTest, TextShrinksToFitItsRectangleAndIsCutAtItsEdgeWhereItCannot) {
+    Show(R"("Line": {"Rect": {"size": [240, 10]}, "Text": {"text": "A line that is far too long"}},
+            "Block": {"Rect": {"size": [120, 70]}, "Text": {"text": "A line that is far too long", "wrap": true}},
+            "Short": {"position": [0, 100], "Rect": {"size": [120, 40]}, "Text": {"text": "Fits"}},
+            "Long": {"position": [0, -100], "Rect": {"size": [120, 40]},
+                     "Text": {"text": "340,282,346,638,528,859,811,704,183,484,516,925,440"}},
+            "Fixed": {"position": [0, -200], "Rect": {"size": [120, 40]}, "Text": {"text": "Too long to stay whole",
+                      "shrinkToFit": false}},
+            "Low": {"position": [0, 200], "Rect": {"size": [120, 12]}, "Text": {"wrap": true,
+                    "text": "Many words, wrapped in far too many lines for so low a box"}})");
+    const auto text = [&](const std::string& name) -> Text& { return Child(name).Require<Text>(); };
+
+    const auto& line = text("Line").Layout();
     EXPECT_EQ(line.LineCount(), 1);
-    EXPECT_NEAR(line.Size().x, 115, 5);
-    const auto& block = Child("Block").Require<Text>().Layout();
+    EXPECT_NEAR(line.Size().x, 235, 5);
+    const auto& block = text("Block").Layout();
     EXPECT_GT(block.LineCount(), 1);
     EXPECT_LE(block.Size().y, 70);
+    // What fits keeps its size, and its place.
+    EXPECT_FLOAT_EQ(text("Short").Layout().Size().y, 32 * TextStyle().lineHeight);
+    for (const auto* name : {"Line", "Short"}) {
+        EXPECT_NEAR(DrawnBounds(Child(name)).Center().x, ScreenBox(Child(name)).Center().x, 1) << name;
+    }
+
+    // What does not fit at its smallest reads from the start and stops at the edge, on the axis that it is held to.
+    for (const auto* name : {"Long", "Fixed", "Low"}) {
+        SCOPED_TRACE(name);
+        const Box box = ScreenBox(Child(name)), drawn = DrawnBounds(Child(name));
+        const int axis = name == std::string("Low") ? 1 : 0;
+        EXPECT_NEAR(drawn.min[axis], box.min[axis], 3);
+        EXPECT_FLOAT_EQ(drawn.max[axis], box.max[axis]);
+    }
+    EXPECT_THAT(text("Long").Content(), testing::EndsWith(",925,440"));
+    EXPECT_FLOAT_EQ(text("Fixed").Layout().Size().y, 32 * TextStyle().lineHeight);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "core/app/Blackboard.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/widgets/Text.h"
+#include "support/Drawn.h"
 #include "support/FlowTest.h"
 #include "ui/mainmenu/MainMenu.h"
 
@@ -156,6 +159,29 @@ TEST_F(MainMenuFlow, FeedbackOpensAnEscapedMail) {
                                     Engine::Application::Version() + "&body=Thank%20you"));
     EXPECT_THAT(urls[0], testing::HasSubstr("better%21%0a%0a%0a%0a______%0a%20Model%3a%20"));
     EXPECT_THAT(urls[0], Not(testing::ContainsRegex("[+ \n]")));
+}
+
+TEST_F(MainMenuFlow, APriceBeyondTheTableStaysInsideItsButtonAndClearOfTheCoin) {
+    // A table made shorter by an update leaves the level above its end, where the price is the largest float.
+    const std::string beyond = R"({"dataID":"Polka","isUnlocked":{"value":true},"isBought":{"value":true},)"
+                               R"("modifierLevels":[{"value":99},{"value":3},{"value":99},{"value":0}]})";
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768)}) {
+        SCOPED_TRACE(size.x);
+        options.size = size;
+        Start([&] {
+            Veteran{.coins = 5000}();
+            Engine::Global<Engine::KeyValueStore>().Save("UnderpantsState/Polka", beyond);
+        });
+        EnterMainMenu();
+        const auto& button = *UI::MainMenu::Instance()->wardrobe->upgradeView->items.at(0)->upgradeButton->object;
+        const auto& label = *button.FindChild("Label");
+        EXPECT_EQ(label.Require<Engine::Text>().Content(), "340,282,346,638,528,859,811,704,183,484,516,925,440");
+
+        const Engine::Box drawn = DrawnBounds(label), box = ScreenBox(button);
+        EXPECT_GT(drawn.Size().x, box.Size().x / 3);
+        EXPECT_TRUE(box.Contains(drawn.min) && box.Contains(drawn.max));
+        EXPECT_FALSE(drawn.Overlaps(ScreenBox(*button.FindChild("Icon"))));
+    }
 }
 
 }  // namespace

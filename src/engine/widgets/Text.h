@@ -1,5 +1,6 @@
-// Text in a widget's rectangle: a term of the localization table, or a literal such as a number. In a rectangle
-// without size it is aligned on the object and never wraps or shrinks.
+// Text in a widget's rectangle: a term of the localization table, or a literal such as a number. What is too long for
+// the rectangle shrinks, down to half its size; what does not fit even then reads from its start and is cut at the
+// rectangle's edge. In a rectangle without size it is aligned on the object and never wraps, shrinks or is cut.
 #pragma once
 
 #include "engine/graphics/Drawable.h"
@@ -37,9 +38,10 @@ private:
     std::string text;
     TextStyle style;  ///< But for its size and colour.
     bool wrap = false;
-    bool shrinkToFit = true;
+    bool shrinkToFit = true;  ///< When off, the text is cut at its own size.
 
     TextLayout layout;
+    bool isCut = false;  ///< It did not fit at its smallest.
     std::tuple<std::string, TextStyle, Vec2> laidOutFor;
 };
 
