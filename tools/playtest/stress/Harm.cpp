@@ -250,7 +250,6 @@ void FillDisk(Dice& dice, const fs::path& folder, Records&) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = dice.Chance(0.4) ? 0 : dice.Below(100'000);
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
@@ -630,7 +629,6 @@ void DamageOnFullDisk(Dice& dice, const fs::path& folder, Records&) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = dice.Below(4096);
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
