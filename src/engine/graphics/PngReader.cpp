@@ -46,6 +46,7 @@ std::vector<std::uint8_t> PngReader::Read(int rows) {
 }
 
 void PngReader::Fail() const {
+    Assets::CheckRead(file.get(), asset);
     throw ContentError(asset + ": it is not the picture that its index describes");
 }
 
