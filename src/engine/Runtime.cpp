@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <csignal>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Errors.h"
@@ -19,6 +21,8 @@
 namespace Engine {
 
 Runtime::Runtime(const Options& options) {
+    // A write past the limit on the size of a file then fails, as one to a full disk does, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Application::ClearQuitRequest();
     Application::SetDataFolder(options.dataFolder);
     Application::HoldDataFolder();

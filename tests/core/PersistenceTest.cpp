@@ -8,7 +8,6 @@
 using namespace Orrikel::Vrom;
 using namespace Engine;
 using namespace std::chrono_literals;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -127,23 +126,18 @@ TEST_F(PersistenceTest, AWideRecordIsReadWhole) {
 }
 
 TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
-    Store().Save("InventoryState",
-                 R"({"coins":{"value":1e999},"gems":{"value":NaN},"boosters":[{"value":2.0},{"value":-5}]})");
+    Store().Save("InventoryState", R"({"coins":{"value":1e999},"gems":{"value":NaN},"boosters":[{"value":2.0}]})");
     Store().Save("UnderpantsCollectionState", R"({"underpantsIdx":{"value":99}})");
     Store().Save("UnderpantsState/Polka", R"({"modifierLevels":[{"value":-1},{"value":99},{},{},{"value":1}]})");
     Store().Save("GameplayProgressState", R"({"castleIdx":{"value":-4},"milestoneIdx":{"value":99}})");
     Store().Save("LootboxState", R"({"queue":[{"ID":"Booster_Revive","rewardType":2,"amount":7}]})");
     Store().Save("LootboxGiverState", R"({"lastAirdropOpenTime":{"value":-9223372036854775807}})");
     StartCore();
-    const auto errors = TakeErrors();
-    EXPECT_EQ(errors.size(), 11);
-    EXPECT_THAT(errors, Contains(HasSubstr("Saved Revive boosters is out of range at -5; using 0")));
+    EXPECT_EQ(TakeErrors().size(), 10);
 
     EXPECT_EQ(Blackboard::Inventory().coins.Value(), LargestFloat);
     EXPECT_EQ(Blackboard::Inventory().gems.Value(), 0);
     EXPECT_EQ(Blackboard::Inventory().boosters[0].Value(), 2);
-    Blackboard::Inventory().AddBooster(BoosterType::Revive, 1);
-    EXPECT_TRUE(Blackboard::Inventory().HasBooster(BoosterType::Revive));
     EXPECT_EQ(&Blackboard::activeUnderpants(), &Blackboard::underpants().front());
     const auto& modifiers = Blackboard::underpants()[0].modifiers;
     EXPECT_EQ(modifiers[0].level.Value(), 0);
@@ -157,6 +151,23 @@ TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {
     EXPECT_EQ(Blackboard::GameplayProgress().milestoneIdx.Value(), firstCastle.milestones.size() - 1);
     EXPECT_EQ(Blackboard::lootbox().Roll()[0].amount, 2);
     EXPECT_TRUE(Blackboard::LootboxGiver().IsAirdropReady());
+}
+
+TEST_F(PersistenceTest, BoosterCountsBelowZeroAreKeptAndRewardsAddToThem) {
+    const std::string stored = R"({"dataID":"","coins":{"value":5880},"gems":{"value":0},"boosters":[)"
+                               R"({"value":-5},{"value":-2147483648},{"value":0}]})";
+    Store().Save("InventoryState", stored);
+    StartCore();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Store().Load("InventoryState"), stored);
+
+    auto& inventory = Blackboard::Inventory();
+    inventory.UseBooster(BoosterType::ExtraJump);
+    inventory.AddBooster(BoosterType::Revive, -1);
+    inventory.AddBooster(BoosterType::PerfectLaunch, -3);
+    EXPECT_FALSE(inventory.HasBooster(BoosterType::PerfectLaunch));
+    inventory.AddBooster(BoosterType::ExtraJump, 1);
+    EXPECT_THAT(Store().Load("InventoryState"), HasSubstr(R"([{"value":-4},{"value":-2147483648},{"value":-3}])"));
 }
 
 TEST_F(PersistenceTest, CountersAtTheLargestNumberDoNotWrapAround) {

@@ -8,6 +8,8 @@ using namespace Orrikel::Vrom;
 using namespace Engine;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 namespace {
 
@@ -149,15 +151,43 @@ TEST_F(ProgressionTest, CooldownsEndOnTheTick) {
     EXPECT_FALSE(giver.IsLootboxCarrierReady());
 }
 
-TEST_F(ProgressionTest, AnAirdropWhoseBoxCannotBeRolledStartsNoCooldown) {
+TEST_F(ProgressionTest, AnAirdropIsStampedSavedAndToldBeforeItsRewardsAreGiven) {
     StartCore();
-    LootboxState bag;
-    LootboxGiverState times;
-    Lootbox nothingToDraw(LootboxConfig{}, bag);
-    LootboxGiver giver(nothingToDraw, times);
-    EXPECT_ANY_THROW(giver.OpenAirdrop(false));
-    EXPECT_TRUE(giver.IsAirdropReady());
-    EXPECT_EQ(times.lastAirdropOpenTime.Value(), 0);
+    auto& giver = Blackboard::LootboxGiver();
+    auto& store = Global<KeyValueStore>();
+    std::string saved, inventory;
+    const auto told = giver.OnAirdropOpen().Subscribe([&] {
+        saved = store.Load("LootboxGiverState");
+        inventory = store.Load("InventoryState");
+    });
+    const struct {
+        bool isTutorial;
+        std::function<void()> open;
+    } cases[] = {{true, [&] { giver.OpenTutorialAirdrop(); }}, {false, [&] { giver.OpenAirdrop(false); }}};
+    for (const auto& [isTutorial, open] : cases) {
+        SCOPED_TRACE(isTutorial);
+        Pass(3h);
+        const auto before = store.Load("InventoryState");
+        open();
+        EXPECT_THAT(saved, HasSubstr(fmt::format(R"("lastAirdropOpenTime":{{"value":{}}})", Date::UtcNow().count())));
+        EXPECT_THAT(saved, EndsWith(fmt::format(R"("useTutorialAirdropTime":{}}})", isTutorial)));
+        EXPECT_EQ(inventory, before);
+        EXPECT_NE(store.Load("InventoryState"), before);
+    }
+}
+
+TEST_F(ProgressionTest, ALevelBeyondItsTableGoesOnUpToTheLargestInt) {
+    StartCore();
+    auto& modifier = Blackboard::activeUnderpants().modifiers[int(UnderpantsAttribute::maxSpd)];
+    constexpr int Largest = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {
+        {modifier.MaxLevel() + 1, modifier.MaxLevel() + 2}, {99, 100}, {Largest - 1, Largest}, {Largest, Largest}};
+    for (const auto& [stored, raised] : cases) {
+        modifier.level.Set(stored);
+        EXPECT_FALSE(modifier.IsMaxed());
+        modifier.IncrementLevel();
+        EXPECT_EQ(modifier.level.Value(), raised) << stored;
+    }
 }
 
 }  // namespace

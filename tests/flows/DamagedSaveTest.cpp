@@ -117,7 +117,11 @@ TEST_F(DamagedSaveTest, ValuesThatNoSoundRecordHoldsAreLoggedAndMended) {
     }
 }
 
-TEST_F(DamagedSaveTest, AnOwnedPairOrALevelBeyondItsTableIsKeptAsStored) {
+constexpr char LevelsBeyondTheTable[] =
+    R"({"dataID":"Hearts","isUnlocked":{"value":true},"isBought":{"value":true},"modifierLevels":[)"
+    R"({"value":99},{"value":99},{"value":99},{"value":99}]})";
+
+TEST_F(DamagedSaveTest, AWornPairALevelBeyondItsTableOrBoostersBelowZeroAreKeptAsStored) {
     const struct {
         const char* key;
         std::string text;
@@ -125,11 +129,13 @@ TEST_F(DamagedSaveTest, AnOwnedPairOrALevelBeyondItsTableIsKeptAsStored) {
     } cases[] = {
         // Worn as stored, though not bought.
         {"UnderpantsCollectionState", R"({"dataID":"","underpantsIdx":{"value":3}})", [] { return Wears("Bolt"); }},
-        // A table made shorter: the level stays, the last value counts, and nothing more can be bought.
-        {"UnderpantsState/Hearts",
-         R"({"dataID":"Hearts","isUnlocked":{"value":true},"isBought":{"value":true},"modifierLevels":[)"
-         R"({"value":99},{"value":99},{"value":99},{"value":99}]})",
+        // A table made shorter: the level stays, the last value counts, and the next costs the largest price.
+        {"UnderpantsState/Hearts", LevelsBeyondTheTable,
          [this] { return Shows("99/") && !Shows("MAX") && !CanPress("maxSpd/Upgrade"); }},
+        {"InventoryState",
+         R"({"dataID":"","coins":{"value":5880},"gems":{"value":0},"boosters":[{"value":-5},)"
+         R"({"value":-2147483648},{"value":2}]})",
+         [this] { return Shows("-5") && Shows("-2147483648") && !Blackboard::Inventory().HasBooster({}); }},
     };
     for (const auto& [key, text, isAsStored] : cases) {
         SCOPED_TRACE(text);
@@ -140,6 +146,15 @@ TEST_F(DamagedSaveTest, AnOwnedPairOrALevelBeyondItsTableIsKeptAsStored) {
         game->SetFocus(false);
         EXPECT_EQ(Store().Load(key), text);
     }
+}
+
+TEST_F(DamagedSaveTest, ALevelBeyondItsTableGoesUpForTheLargestPrice) {
+    StartWith({.coins = Engine::LargestFloat, .pair = 1}, {{"UnderpantsState/Hearts", LevelsBeyondTheTable}});
+    EnterMainMenu();
+    Press("maxSpd/Upgrade");
+    EXPECT_TRUE(Shows("100/"));
+    EXPECT_EQ(Blackboard::Inventory().coins.Value(), 0);
+    EXPECT_THAT(Store().Load("UnderpantsState/Hearts"), HasSubstr(R"([{"value":99},{"value":100},{"value":99},)"));
 }
 
 }  // namespace

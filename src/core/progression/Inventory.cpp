@@ -7,8 +7,6 @@ namespace Orrikel::Vrom {
 Inventory::Inventory(InventoryState& state) : coins(state.coins), gems(state.gems), boosters(state.boosters) {
     Mend("coins", coins, 0);
     Mend("gems", gems, 0);
-    for (int type = 0; type < BoosterTypeCount; ++type)
-        Mend(NameOf(BoosterType(type)) + " boosters", boosters[type], 0);
 }
 
 void Inventory::Add(Currency currency, float amount) {
@@ -18,6 +16,7 @@ void Inventory::Add(Currency currency, float amount) {
 
 void Inventory::AddBooster(BoosterType type, int amount) {
     auto& count = boosters.at(int(type));
+    // Saturated, since an int that overflows is undefined.
     using Limits = std::numeric_limits<int>;
     count.Set(int(std::clamp<std::int64_t>(std::int64_t(count.Value()) + amount, Limits::min(), Limits::max())));
 }

@@ -35,17 +35,14 @@ void LootboxGiver::CountDatesAheadAsNow() {
     CountAsNowIfAhead(state.lastLootboxCarrierCatchTime);
 }
 
-// The cooldown starts only once the rewards are given, so that a roll that fails costs no airdrop.
 LootboxQueue LootboxGiver::OpenAirdrop(bool isWithAds) {
-    auto boxes = OpenLootbox(isWithAds ? AirdropWithAdsCount : AirdropNormalCount);
     StartCooldown(false);
-    return boxes;
+    return OpenLootbox(isWithAds ? AirdropWithAdsCount : AirdropNormalCount);
 }
 
 LootboxQueue LootboxGiver::OpenTutorialAirdrop() {
-    LootboxQueue boxes{lootbox.TutorialRewards()};
     StartCooldown(true);
-    return boxes;
+    return {lootbox.TutorialRewards()};
 }
 
 LootboxQueue LootboxGiver::OpenLootbox(int amount) {

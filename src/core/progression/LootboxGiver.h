@@ -14,9 +14,9 @@ class LootboxGiver {
 public:
     LootboxGiver(Lootbox& lootbox, LootboxGiverState& state);
 
-    /// Starts the long cooldown once the boxes are rolled.
+    /// Starts the long cooldown, saved and told, and then rolls the boxes.
     LootboxQueue OpenAirdrop(bool isWithAds);
-    /// Starts the short one once the rewards are given.
+    /// Starts the short one in the same way, and then gives the tutorial's rewards.
     LootboxQueue OpenTutorialAirdrop();
     LootboxQueue OpenLootbox(int amount);
     Observable<>& OnAirdropOpen() { return airdropOpened; }

@@ -23,7 +23,7 @@ bool UnderpantsModifier::IsPurchasable() const {
 }
 
 void UnderpantsModifier::IncrementLevel() {
-    if (level.Value() < MaxLevel()) level.Set(level.Value() + 1);
+    if (!IsMaxed() && level.Value() < std::numeric_limits<int>::max()) level.Set(level.Value() + 1);
 }
 
 Underpants::Underpants(const UnderpantsConfig& config, UnderpantsState& state) : Underpants(config, state, {}) {
@@ -48,7 +48,7 @@ UnderpantsCollection::UnderpantsCollection(const std::vector<UnderpantsConfig>& 
     for (const auto& config : configs) {
         const auto& item = underpants.emplace_back(UnderpantsState::Construct(config.ID()));
         // A level below 0 would look before the table. One above its end, left by a shorter table, is kept: it
-        // gives the last value and can be bought no further.
+        // gives the last value, and goes on up for the largest price.
         for (std::size_t k = 0; k < item->modifierLevels.size(); ++k) {
             Mend("upgrade level of " + config.modifiers.at(k).ID(), item->modifierLevels[k], 0);
         }

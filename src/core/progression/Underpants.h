@@ -6,7 +6,8 @@
 
 namespace Orrikel::Vrom {
 
-/// One upgradable attribute of one item. A saved level above the maximum gives the last value and cannot be raised.
+/// One upgradable attribute of one item. A saved level above the maximum gives the last value; it is not maxed, so it
+/// can still be raised, for the largest float.
 class UnderpantsModifier {
 public:
     UnderpantsModifier(const UnderpantsModifierConfig& config, ReactiveProperty<int>& level)
@@ -21,7 +22,7 @@ public:
     float UpgradePrice() const;
     bool IsPurchasable() const;
 
-    /// Spends nothing.
+    /// Unless maxed, and short of the largest int. Spends nothing.
     void IncrementLevel();
     void ResetLevel() { level.Set(0); }
 
@@ -66,7 +67,8 @@ public:
 /// Loads and owns the record of every item. The first item is always owned.
 class UnderpantsCollection {
 public:
-    /// A saved level above its maximum is held to it, and an equipped pair that is not owned gives the first.
+    /// A saved level below 0 is logged and becomes 0; one above its maximum is kept. A saved index that names no pair
+    /// is logged and equips the first; one that names a pair not owned is kept.
     UnderpantsCollection(const std::vector<UnderpantsConfig>& configs, UnderpantsCollectionState& state);
 
     UnderpantsCollectionState& state;

@@ -11,6 +11,8 @@
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -24,6 +26,24 @@ constexpr int AllChannels = -1;
 /// A pause that cut the sound off mid-wave would click, so the whole mix is ramped out before it and in after it.
 constexpr float PauseRampSeconds = 0.01f;
 
+/// The sound's file, decoded by `decode`. None when it cannot be opened or decoded, which is logged: the game can do
+/// without a sound, also while it starts.
+template <class Decoded>
+Decoded* Load(const Sound& sound, Decoded* (*decode)(SDL_RWops* file, int isClosedAfter)) {
+    const auto name = sound.file.string();
+    try {
+        auto opened = Assets::Open(sound.file, name);
+        SDL_RWops* file = SDL_RWFromFP(opened.get(), SDL_TRUE);
+        if (file) opened.release();
+        Decoded* decoded = decode(file, 1);
+        if (!decoded) Log::Error("Cannot decode {}: {}", name, Mix_GetError());
+        return decoded;
+    } catch (const ContentError& failure) {
+        ReportFailure(failure);
+        return nullptr;
+    }
+}
+
 int ToMixVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -35,8 +55,7 @@ public:
         for (const auto& [id, sound] : bank) {
             if (sound.music) continue;
             Effect& effect = effects[&sound];
-            effect.chunk.reset(Mix_LoadWAV(sound.file.c_str()));
-            if (!effect.chunk) Log::Error("Cannot decode {}: {}", sound.file.string(), Mix_GetError());
+            effect.chunk.reset(Load(sound, Mix_LoadWAV_RW));
             effect.firstChannel = channels;
             channels += sound.maxCopies;
         }
@@ -137,11 +156,8 @@ private:
 
     void PlayMusic(const Sound& sound, float volume) {
         StopMusic();
-        stream.reset(Mix_LoadMUS(sound.file.c_str()));
-        if (!stream) {
-            Log::Error("Cannot decode {}: {}", sound.file.string(), Mix_GetError());
-            return;
-        }
+        stream.reset(Load(sound, Mix_LoadMUS_RW));
+        if (!stream) return;
         music = &sound;
         Mix_VolumeMusic(ToMixVolume(volume));
         Mix_PlayMusic(stream.get(), Forever);

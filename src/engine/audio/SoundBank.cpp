@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Errors.h"
@@ -37,13 +37,15 @@ double ClipLength(const std::filesystem::path& path) {
 
     std::string head(RateOffset + 4, '\0');
     std::string tail(std::min(std::filesystem::file_size(path), LongestPage), '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(head.data(), std::ssize(head));
-    file.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
+    const auto file = Assets::Open(path, path.string());
+    bool isWhole = std::fread(head.data(), 1, head.size(), file.get()) == head.size();
+    isWhole = std::fseek(file.get(), -long(tail.size()), SEEK_END) == 0 &&
+              std::fread(tail.data(), 1, tail.size(), file.get()) == tail.size() && isWhole;
+    Assets::CheckRead(file.get(), path.string());
 
     const auto lastPage = tail.rfind("OggS");
     const auto rate = LittleEndian(head.substr(RateOffset));
-    if (!file || head.find("vorbis") == std::string::npos || lastPage == std::string::npos || rate == 0) {
+    if (!isWhole || head.find("vorbis") == std::string::npos || lastPage == std::string::npos || rate == 0) {
         throw ContentError(path.string() + ": not an Ogg Vorbis file");
     }
     if (PageSize(std::string_view(tail).substr(lastPage)) > tail.size() - lastPage) {

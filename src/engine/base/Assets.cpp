@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -24,6 +24,11 @@ struct Library {
 };
 
 const std::shared_ptr<const Json>& Document(const std::string& path);
+
+/// Made without formatting, which the checks of some builds cannot do while no file is to spare.
+ContentError Unreadable(const std::string& name, const char* doing, int error) {
+    return ContentError(name + ": it cannot be " + doing + " (" + std::strerror(error) + ")");
+}
 
 void Merge(Json& base, const Json& changes) {
     for (const auto& [key, change] : changes.items()) {
@@ -62,10 +67,9 @@ const std::shared_ptr<const Json>& Document(const std::string& path) {
     auto& library = Global<Library>();
     if (const auto known = library.documents.find(path); known != library.documents.end()) return known->second;
 
-    std::ifstream file(Require(path + ".json"));
+    const auto text = Read(Require(path + ".json"), path + ".json");
     library.beingRead.insert(path);
     try {
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         auto json = ParseJson(text, path + ".json");
         Expand(json, path, "");
         library.beingRead.erase(path);
@@ -119,13 +123,35 @@ std::string NoJson(const std::string& path) {
 std::vector<std::string> List(const std::string& folder, const std::string& extension) {
     std::set<std::string> names;
     for (const auto& root : Global<Library>().roots) {
-        std::error_code missing;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
+        std::error_code failure;
+        fs::recursive_directory_iterator entries(root / folder, failure);
+        const bool isMissing = failure.value() == ENOENT || failure.value() == ENOTDIR;
+        if (failure && !isMissing) throw Unreadable((root / folder).string(), "listed", failure.value());
+        for (const auto& entry : entries) {
             if (entry.path().extension() != extension) continue;
             names.insert(entry.path().lexically_relative(root / folder).replace_extension().generic_string());
         }
     }
     return {names.begin(), names.end()};
+}
+
+File Open(const fs::path& file, const std::string& name) {
+    File opened(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!opened) throw Unreadable(name, "opened", errno);
+    return opened;
+}
+
+std::string Read(const fs::path& file, const std::string& name) {
+    const auto opened = Open(file, name);
+    std::string bytes;
+    char block[1 << 16];
+    while (const auto count = std::fread(block, 1, sizeof block, opened.get())) bytes.append(block, count);
+    CheckRead(opened.get(), name);
+    return bytes;
+}
+
+void CheckRead(std::FILE* file, const std::string& name) {
+    if (std::ferror(file)) throw Unreadable(name, "read", errno);
 }
 
 bool Exists(const std::string& path) {

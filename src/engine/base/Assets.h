@@ -1,7 +1,9 @@
 // The game's read-only files, by their path under the resource root.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +28,17 @@ std::string SearchedFolders();
 std::string NoJson(const std::string& path);
 
 /// The names of the files with that extension in a folder and below: sorted, relative to it, without the extension.
+/// A folder that is there and cannot be listed is a ContentError.
 std::vector<std::string> List(const std::string& folder, const std::string& extension = ".json");
+
+/// An asset file opened for reading, for a reader that goes through it at its own pace.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+/// A file that cannot be opened is a ContentError that names it as `name` and says why.
+File Open(const std::filesystem::path& file, const std::string& name);
+/// The whole file. One that cannot be opened or read is a ContentError that names it as `name` and says why.
+std::string Read(const std::filesystem::path& file, const std::string& name);
+/// Unless the file is whole, a ContentError that names it as `name` and says why it cannot be read.
+void CheckRead(std::FILE* file, const std::string& name);
 
 /// Whether there is a JSON file at `path`, which has no extension.
 bool Exists(const std::string& path);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <stb_truetype.h>
 
-#include <fstream>
 #include <utility>
 
 #include "engine/base/Assets.h"
@@ -78,8 +77,8 @@ struct Font::Mask {
 };
 
 Font::Font() : face(std::make_unique<stbtt_fontinfo>()) {
-    std::ifstream stream(Assets::Require("font.otf"), std::ios::binary);
-    file.assign(std::istreambuf_iterator<char>(stream), {});
+    const auto bytes = Assets::Read(Assets::Require("font.otf"), "font.otf");
+    file.assign(bytes.begin(), bytes.end());
     CheckIsWhole(file);
     if (!stbtt_InitFont(face.get(), file.data(), 0)) throw ContentError("font.otf: it is not a font");
 }

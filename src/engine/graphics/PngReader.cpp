@@ -24,13 +24,10 @@ PngReader::Decoder::~Decoder() {
 }
 
 PngReader::PngReader(std::string name, int width, int height)
-    : asset(std::move(name)),
-      width(width),
-      height(height),
-      file(std::fopen(Assets::Require(asset).c_str(), "rb"), std::fclose) {
+    : asset(std::move(name)), width(width), height(height), file(Assets::Open(Assets::Require(asset), asset)) {
     auto* png = decoder.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     auto* info = decoder.info = png_create_info_struct(png);
-    if (!file || !info) Fail();
+    if (!info) Fail();
     png_init_io(png, file.get());
     const bool isAsDescribed =
         Succeeds(png, [&] { png_read_info(png, info); }) && int(png_get_image_width(png, info)) == width &&
@@ -49,6 +46,7 @@ std::vector<std::uint8_t> PngReader::Read(int rows) {
 }
 
 void PngReader::Fail() const {
+    Assets::CheckRead(file.get(), asset);
     throw ContentError(asset + ": it is not the picture that its index describes");
 }
 

@@ -12,7 +12,7 @@ struct png_info_def;
 
 namespace Engine {
 
-/// A file that is missing, damaged or not as described is a ContentError, from either call.
+/// A file that is missing, cannot be read, is damaged or is not as described is a ContentError, from either call.
 class PngReader {
 public:
     /// `asset` is under the resource root, of that size, and has a byte each for red, green, blue and alpha.

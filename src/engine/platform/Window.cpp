@@ -30,7 +30,10 @@ bool FellBackOnNoDisplay() {
 }
 
 void SetIcon(SDL_Window* window) {
-    SDL_Surface* icon = IMG_Load(Assets::Require("icon.png").c_str());
+    auto file = Assets::Open(Assets::Require("icon.png"), "icon.png");
+    SDL_RWops* opened = SDL_RWFromFP(file.get(), SDL_TRUE);
+    if (opened) file.release();
+    SDL_Surface* icon = IMG_Load_RW(opened, 1);
     if (icon) SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }

@@ -156,9 +156,9 @@ void Nullify(Dice& dice, const fs::path& folder, Records& records) {
     AllowWipe(folder, records);
 }
 
-/// Numbers that a record may hold and no sound one does: enumerations beyond their members, an equipped pair that is
-/// not there and booster counts below zero. And numbers that are kept as they are: a pair that is worn and not owned,
-/// and upgrade levels above every maximum, as a table made shorter leaves them.
+/// Numbers that a record may hold and no sound one does: enumerations beyond their members and an equipped pair that is
+/// not there. And numbers that are kept as they are: a pair that is worn and not owned, upgrade levels above every
+/// maximum, as a table made shorter leaves them, and booster counts below zero, which must come back byte for byte.
 void Unsettle(Dice& dice, const fs::path& folder, Records& records) {
     constexpr int Beyond[] = {-1, 3, 7, 9, 99, 2147483647, -2147483647 - 1};
     constexpr int Pairs[] = {-1, 1, 2, 3, 4, 5, 6, 99};
@@ -174,11 +174,16 @@ void Unsettle(Dice& dice, const fs::path& folder, Records& records) {
         Engine::Log::Info("{} becomes {}", key, hit[key]);
     };
     edit("SettingsState", "{}", [&](Json& record) { record["language"] = dice.Pick(Beyond); });
-    edit("InventoryState", "{}", [&](Json& record) {
-        for (auto& count : record["boosters"]) {
+    // Only the counts change in the text, the last member, so that the rest is as the game writes it.
+    if (const auto inventory = records.find("InventoryState"); inventory != records.end() && dice.Chance(0.6)) {
+        auto& [key, text] = *inventory;
+        auto boosters = Json::parse(text).at("boosters");
+        for (auto& count : boosters) {
             if (dice.Chance(0.5)) count["value"] = dice.Pick(Below);
         }
-    });
+        text = hit[key] = text.substr(0, text.rfind("\"boosters\":")) + "\"boosters\":" + boosters.dump() + '}';
+        Engine::Log::Info("{} becomes {}", key, text);
+    }
     edit("LootboxState", R"({"dataID":"","queue":[]})", [&](Json& record) {
         for (auto& reward : record["queue"]) {
             if (dice.Chance(0.5)) reward["rewardType"] = dice.Pick(Beyond);
@@ -245,7 +250,6 @@ void FillDisk(Dice& dice, const fs::path& folder, Records&) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = dice.Chance(0.4) ? 0 : dice.Below(100'000);
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
@@ -625,7 +629,6 @@ void DamageOnFullDisk(Dice& dice, const fs::path& folder, Records&) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = dice.Below(4096);
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
