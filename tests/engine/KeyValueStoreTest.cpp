@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/platform/Device.h"
@@ -14,6 +15,7 @@
 
 using namespace Engine;
 using testing::ElementsAre;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Pair;
 
@@ -162,21 +164,115 @@ TEST_F(KeyValueStoreTest, RefusesASaveThatIsNoRegularFileAndWritesNothingElsewhe
     }
 }
 
-TEST_F(KeyValueStoreTest, WritesWhatFailedWithTheNextSave) {
+TEST_F(KeyValueStoreTest, TriesAFailedWriteAgainOnEveryFrameUntilItLands) {
     Store().Save("wiped", "0");
     Step();
     auto lock = Lock("BEGIN IMMEDIATE");
     Store().DeleteAll();
     Store().Save("first", "1");
-    Step();
+    Step(30);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_EQ(Store().Trouble(), "another program holds the save");
     EXPECT_EQ(Store().Load("first"), "1");
 
     lock.reset();
-    Store().Save("second", "2");
     Step();
+    EXPECT_EQ(Store().Trouble(), "");
     const KeyValueStore onDisk;
-    EXPECT_EQ(onDisk.Load("wiped") + onDisk.Load("first") + onDisk.Load("second"), "12");
+    EXPECT_THAT(onDisk.Values(), ElementsAre(Pair("first", "1")));
+}
+
+TEST_F(KeyValueStoreTest, ClosingWaitsForTheLastWriteAndSaysWhatIsNotKeptWhereItCannotLand) {
+    for (const bool isLetGo : {true, false}) {
+        SCOPED_TRACE(isLetGo);
+        Replace("");
+        Restart();
+        Store();
+        auto lock = Lock("BEGIN IMMEDIATE");
+        Store().Save("coins", "5000");
+        Step();
+        TakeErrors();
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (isLetGo) lock.reset();
+        });
+        const auto close = [&] { runtime->Close(); };
+        if (isLetGo) {
+            close();
+        } else {
+            EXPECT_THAT(close, testing::ThrowsMessage<std::runtime_error>(AllOf(
+                                   HasSubstr(file.string() + " cannot be written (database is locked)"),
+                                   testing::ContainsRegex("what was done since ..:..:.. is not kept: coins$"))));
+        }
+        letGo.join();
+        lock.reset();
+        runtime.reset();
+        Application::SetDataFolder(file.parent_path());
+        EXPECT_EQ(KeyValueStore().Load("coins", "gone"), isLetGo ? "5000" : "gone");
+    }
+}
+
+TEST_F(KeyValueStoreTest, RefusesToStartOnASaveThatItCannotRead) {
+    Store().Save("kept", "old");
+    Restart();
+    runtime.reset();
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    Playtest::ObeyFileModes();
+    EXPECT_THAT([&] {
+        Restart();
+        Store();
+    },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(
+                    HasSubstr(file.string() + " cannot be read (Permission denied)"), HasSubstr("does not start"))));
+    Playtest::ObeyFileModes(false);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    runtime.reset();
+    Restart();
+    EXPECT_THAT(Store().Values(), ElementsAre(Pair("kept", "old")));
+}
+
+TEST_F(KeyValueStoreTest, MakesItsFilesReadableAndWritableByTheirOwnerWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    for (const mode_t mask : {0222, 0277, 0077}) {
+        SCOPED_TRACE(mask);
+        // A fresh save in a folder that the game makes, or a damaged one that it replaces.
+        for (const bool isDamaged : {false, true}) {
+            Replace("");
+            if (!isDamaged) fs::remove(file.parent_path());
+            const mode_t former = umask(mask);
+            if (isDamaged) std::ofstream(file) << "junk";
+            Playtest::ObeyFileModes();
+            Restart();
+            Store().Save("kept", "old");
+            Step();
+            TakeErrors();
+            const auto modeOf = [&](const char* name) { return fs::status(file.parent_path() / name).permissions(); };
+            for (const auto* name : {"save.db", "save.db-wal", "save.db-shm", "lock"})
+                EXPECT_EQ(modeOf(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms(0044 & ~mask)) << name;
+            if (!isDamaged) {
+                EXPECT_EQ(modeOf("."), fs::perms::owner_all);
+            }
+            Restart();
+            EXPECT_THAT(Store().Values(), ElementsAre(Pair("kept", "old")));
+            Playtest::ObeyFileModes(false);
+            umask(former);
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(KeyValueStoreTest, SetsAsideASaveThatIsAlsoAnotherFilesNameAndLeavesThatAlone) {
+    Store().Save("kept", "old");
+    Restart();
+    runtime.reset();
+    const auto other = folder / "other" / "save.db";
+    std::filesystem::create_directories(other.parent_path());
+    std::filesystem::create_hard_link(file, other);
+    const auto before = (std::ostringstream() << std::ifstream(other).rdbuf()).str();
+
+    ExpectSetAsideAndKept();
+    EXPECT_EQ((std::ostringstream() << std::ifstream(other).rdbuf()).str(), before);
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 1);
 }
 
 TEST_F(KeyValueStoreTest, WaitsAWhileForASaveThatAnotherProgramHoldsAndRefusesToStartWithout) {

@@ -10,6 +10,7 @@
 
 #include "core/app/Blackboard.h"
 #include "engine/Runtime.h"
+#include "engine/base/Errors.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/FlowTest.h"
@@ -149,6 +150,52 @@ TEST_F(SaveFileTest, ASaveRemovedOrReplacedWhileTheGameRunsIsWrittenAnew) {
         game->Restart();
         EXPECT_EQ(Blackboard::Inventory().coins.Value(), 507);
         EXPECT_THAT(game->TakeErrors(), IsEmpty());
+        game.reset();
+    }
+}
+
+TEST_F(SaveFileTest, AGameWhoseFolderAnotherGameTookWhileItRanWritesNothingMoreAndEnds) {
+    const std::function<void(const fs::path&)> harms[] = {
+        [](const fs::path& folder) { fs::remove(folder / "lock"); },
+        [](const fs::path& folder) { fs::remove_all(folder); },
+        [this](const fs::path& folder) { fs::rename(folder, scratch / "moved"); },
+    };
+    for (const auto& harm : harms) {
+        fs::remove_all(scratch / "moved");
+        Start(Veteran{.coins = 500});
+        EnterMainMenu();
+        harm(Folder());
+
+        // The other game holds the folder until it is told to end.
+        int started[2], end[2];
+        ASSERT_EQ(pipe(started) | pipe(end), 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            const Engine::Runtime second({.dataFolder = Folder()});
+            write(started[1], "!", 1);
+            char letter;
+            read(end[0], &letter, 1);
+            _exit(EXIT_SUCCESS);
+        }
+        char letter;
+        ASSERT_EQ(read(started[0], &letter, 1), 1);
+        const auto files = [&] {
+            std::map<std::string, std::uintmax_t> sizes;
+            for (const auto& entry : fs::directory_iterator(Folder())) sizes[entry.path().filename()] = entry.file_size();
+            return sizes;
+        };
+        const auto before = files();
+
+        Blackboard::Inventory().Add(Currency::Coins, 7);
+        EXPECT_THAT([&] { game->Step(); }, testing::ThrowsMessage<Engine::GameEnds>(
+                                               HasSubstr("Another game is running on " + Folder().string())));
+        game->Step();
+        game->Close();
+        EXPECT_EQ(files(), before);
+        write(end[1], "!", 1);
+        waitpid(other, nullptr, 0);
+        for (const int pipeEnd : {started[0], started[1], end[0], end[1]}) close(pipeEnd);
+        game->TakeErrors();
         game.reset();
     }
 }

@@ -1,4 +1,4 @@
-// Root writes any file whatever its mode says; a player does not.
+// Root reads and writes any file whatever its mode says; a player does not.
 #pragma once
 
 namespace Playtest {

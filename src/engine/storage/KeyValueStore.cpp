@@ -180,6 +180,9 @@ public:
         return rows;
     }
 
+    /// Closing then leaves the log as it is instead of folding it into the file.
+    void LeaveLog() { sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
     /// Another program's hold on the file is waited for, for a while.
     void Wait() { sqlite3_busy_timeout(connection.get(), HeldForAtMostMs); }
 
@@ -465,6 +468,7 @@ void KeyValueStore::WritePending() {
         if (!trouble.empty()) Log::Info("{} is written again", file.string());
         trouble.clear();
     } catch (const GameEnds&) {
+        if (database) database->LeaveLog();
         database.reset();
         isFileOffLimits = true;
         throw;
