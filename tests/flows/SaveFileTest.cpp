@@ -1,5 +1,6 @@
 // The save file under what a desktop does to it while the game runs.
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,6 +116,28 @@ TEST_F(SaveFileTest, APurchaseOrAnUpgradeReachesTheFileWholeOrNotAtAll) {
     // A game in the background may be ended without a word.
     Blackboard::Inventory().Add(Currency::Coins, 1);
     game->SetFocus(false);
+    EXPECT_EQ(Snapshot(), Store().Values());
+}
+
+TEST_F(SaveFileTest, WhileTheSaveCannotBeWrittenTheScreenSaysSoAndWhy) {
+    Start(Veteran{.coins = 1000});
+    EnterMainMenu();
+    EXPECT_FALSE(Shows("CAN'T SAVE"));
+
+    sqlite3* other = nullptr;
+    sqlite3_open((Folder() / "save.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Press("maxSpd/Upgrade");
+    game->Step(2);
+    EXPECT_TRUE(Shows("CAN'T SAVE"));
+    EXPECT_TRUE(Shows("Another program holds the save"));
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+
+    sqlite3_close(other);
+    game->RunFor(0.5);
+    Blackboard::Inventory().Add(Currency::Coins, 1);
+    game->Step(2);
+    EXPECT_FALSE(Shows("CAN'T SAVE"));
     EXPECT_EQ(Snapshot(), Store().Values());
 }
 
