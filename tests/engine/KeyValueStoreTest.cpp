@@ -14,8 +14,8 @@
 #include "support/EngineTest.h"
 
 using namespace Engine;
-using testing::ElementsAre;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
@@ -200,9 +200,9 @@ TEST_F(KeyValueStoreTest, ClosingWaitsForTheLastWriteAndSaysWhatIsNotKeptWhereIt
         if (isLetGo) {
             close();
         } else {
-            EXPECT_THAT(close, testing::ThrowsMessage<std::runtime_error>(AllOf(
-                                   HasSubstr(file.string() + " cannot be written (database is locked)"),
-                                   testing::ContainsRegex("what was done since ..:..:.. is not kept: coins$"))));
+            EXPECT_THAT(close, testing::ThrowsMessage<std::runtime_error>(
+                                   AllOf(HasSubstr(file.string() + " cannot be written (database is locked)"),
+                                         testing::ContainsRegex("what was done since ..:..:.. is not kept: coins$"))));
         }
         letGo.join();
         lock.reset();
@@ -218,12 +218,13 @@ TEST_F(KeyValueStoreTest, RefusesToStartOnASaveThatItCannotRead) {
     runtime.reset();
     std::filesystem::permissions(file, std::filesystem::perms::none);
     Playtest::ObeyFileModes();
-    EXPECT_THAT([&] {
-        Restart();
-        Store();
-    },
-                testing::ThrowsMessage<std::runtime_error>(AllOf(
-                    HasSubstr(file.string() + " cannot be read (Permission denied)"), HasSubstr("does not start"))));
+    EXPECT_THAT(
+        [&] {
+            Restart();
+            Store();
+        },
+        testing::ThrowsMessage<std::runtime_error>(
+            AllOf(HasSubstr(file.string() + " cannot be read (Permission denied)"), HasSubstr("does not start"))));
     Playtest::ObeyFileModes(false);
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     runtime.reset();
@@ -248,7 +249,8 @@ TEST_F(KeyValueStoreTest, MakesItsFilesReadableAndWritableByTheirOwnerWhateverTh
             TakeErrors();
             const auto modeOf = [&](const char* name) { return fs::status(file.parent_path() / name).permissions(); };
             for (const auto* name : {"save.db", "save.db-wal", "save.db-shm", "lock"})
-                EXPECT_EQ(modeOf(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms(0044 & ~mask)) << name;
+                EXPECT_EQ(modeOf(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms(0044 & ~mask))
+                    << name;
             if (!isDamaged) {
                 EXPECT_EQ(modeOf("."), fs::perms::owner_all);
             }

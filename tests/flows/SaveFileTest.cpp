@@ -204,7 +204,8 @@ TEST_F(SaveFileTest, AGameWhoseFolderAnotherGameTookWhileItRanWritesNothingMoreA
         ASSERT_EQ(read(started[0], &letter, 1), 1);
         const auto files = [&] {
             std::map<std::string, std::uintmax_t> sizes;
-            for (const auto& entry : fs::directory_iterator(Folder())) sizes[entry.path().filename()] = entry.file_size();
+            for (const auto& entry : fs::directory_iterator(Folder()))
+                sizes[entry.path().filename()] = entry.file_size();
             return sizes;
         };
         const auto before = files();

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/commands/Serve.h"
@@ -53,6 +54,23 @@ void ExpectRefusal(const Harm& harm, const Driver::Options& options) {
     throw std::runtime_error(fmt::format("The game started that should have said: {}", harm.refusal));
 }
 
+/// Throws unless the game ends as it plays on, saying what the harm expects, and has written nothing since the harm.
+void ExpectEnding(const Harm& harm, Driver& game, Rampage& monkey) {
+    const auto folder = game.Settings().dataFolder;
+    const auto before = ReadFiles(folder);
+    try {
+        // Losing focus saves, at the least.
+        game.SetFocus(false);
+        for (int act = 0; act < 1000; ++act) monkey.Act();
+    } catch (const Engine::GameEnds& ending) {
+        if (std::string_view(ending.what()).find(harm.ending) == std::string_view::npos) throw;
+        game.Close();
+        if (ReadFiles(folder) != before) throw std::runtime_error("The game wrote on after it had ended");
+        return;
+    }
+    throw std::runtime_error(fmt::format("The game played on that should have said: {}", harm.ending));
+}
+
 void Try(const Harm& harm, const Driver::Options& options) {
     Dice dice(options.seed);
     auto unharmed = ReadSave(options.dataFolder);
@@ -67,8 +85,10 @@ void Try(const Harm& harm, const Driver::Options& options) {
     monkey.isErrorExpected = TellsOfDamage;
     monkey.FinishRun();
     if (harm.whilePlaying) harm.whilePlaying(dice, options.dataFolder);
+    if (harm.ending) return ExpectEnding(harm, game, monkey);
     while (dice.Chance(0.98)) monkey.Act();
 
+    if (harm.beforeClosing) harm.beforeClosing(dice, options.dataFolder);
     game.SetFocus(false);
     const auto played = LiveRecords();
     std::optional<TemporaryFolder> left;

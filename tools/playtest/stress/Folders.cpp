@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/platform/Device.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -15,6 +18,16 @@ TemporaryFolder::~TemporaryFolder() {
     fs::permissions(path, fs::perms::owner_all, ignored);
     fs::remove_all(path, ignored);
     fs::remove_all(path.string() + BuriedSuffix, ignored);
+}
+
+std::map<std::string, std::string> ReadFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().filename()] =
+            (std::ostringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
+    }
+    return files;
 }
 
 Records ReadSave(const fs::path& folder) {

@@ -21,6 +21,8 @@ struct TemporaryFolder {
     const std::filesystem::path path = MakeTemporaryFolder();
 };
 
+/// Every regular file of the folder, and its bytes.
+std::map<std::string, std::string> ReadFiles(const std::filesystem::path& folder);
 /// What a game would load from that data folder, which is left untouched. No game may be running.
 Records ReadSave(const std::filesystem::path& folder);
 /// Puts them into the save of that data folder. No game may be running.

@@ -1,9 +1,12 @@
 #include "playtest/stress/Harm.h"
 
 #include <fmt/ranges.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/Runtime.h"
 #include "engine/base/Data.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -414,17 +418,6 @@ void RemoveWhilePlaying(Dice& dice, const fs::path& folder) {
     }
 }
 
-/// Every file of the folder and its bytes.
-std::map<std::string, std::string> ReadFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        files[entry.path().filename()] =
-            (std::ostringstream() << std::ifstream(entry.path(), std::ios::binary).rdbuf()).str();
-    }
-    return files;
-}
-
 /// A lock that cannot be had, on a copy of the folder: a game started there must not play without it, nor touch the
 /// save.
 void SpoilLock(Dice& dice, const fs::path& folder) {
@@ -646,6 +639,85 @@ void CutReplacing(Dice& dice, const fs::path& folder, Records&) {
     }
 }
 
+/// As when the folder, or its lock alone, is deleted or moved away while the game runs, and another game starts there:
+/// the first must write nothing more, and end saying why. The other holds the folder until this case ends.
+void TakeOverWhilePlaying(Dice& dice, const fs::path& folder) {
+    switch (dice.Below(3)) {
+        case 0:
+            fs::remove(folder / "lock");
+            break;
+        case 1:
+            fs::remove_all(folder);
+            break;
+        default:
+            fs::rename(folder, folder.string() + ".moved");
+    }
+    static std::optional<Child> other;
+    other.emplace([folder] {
+        const Engine::Runtime second({.dataFolder = folder});
+        Child::Say("holding");
+        pause();
+    });
+    if (other->Hear() != "holding") throw std::runtime_error("The other game did not start");
+}
+
+/// Another program holds the save as the game closes, for less time than the game waits for its last write.
+void HoldWhileClosing(Dice& dice, const fs::path& folder) {
+    Release(Hold(folder, "BEGIN IMMEDIATE"), 0.2 + dice.Below(20) / 10.0, [] {});
+}
+
+/// Whatever the umask, the game makes its files such that their owner can read and write them, and keeps the save.
+void SetUmask(Dice& dice, const fs::path&, Records&) {
+    const auto mask = dice.Pick(std::array<mode_t, 4>{0222, 0277, 0077, 0002});
+    Engine::Log::Info("The umask becomes {:o}", mask);
+    umask(mask);
+    ObeyFileModes();
+}
+
+void ExpectOwnersFiles(Dice&, const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto owners = fs::perms::owner_read | fs::perms::owner_write;
+        if ((entry.status().permissions() & owners) != owners)
+            throw std::runtime_error(entry.path().string() + " is not the owner's to read and write");
+        if (entry.path().string().find(".damaged") != std::string::npos)
+            throw std::runtime_error("The save was set aside: " + entry.path().string());
+    }
+}
+
+/// The save is also another folder's, as a copy that links or a tool that merges duplicate files leaves it. The other
+/// name must be left as it was.
+void LinkSave(Dice& dice, const fs::path& folder, Records&) {
+    MaybeDropLog(dice, folder);
+    fs::create_directories(folder / "elsewhere");
+    fs::create_hard_link(folder / "save.db", folder / "elsewhere" / "save.db");
+    fs::copy_file(folder / "save.db", folder / "elsewhere" / "before");
+}
+
+void ExpectOtherNameUntouched(Dice&, const fs::path& folder) {
+    const auto files = ReadFiles(folder / "elsewhere");
+    if (files.at("save.db") != files.at("before")) throw std::runtime_error("The game has written the other name");
+}
+
+/// A damaged save on a small disk with little room left: until its replacement holds every record in itself, the
+/// damaged file must stay in place. The disk is mounted for this case's processes alone.
+void DamageOnSmallDisk(Dice& dice, const fs::path& folder, Records&) {
+    MaybeDropLog(dice, folder);
+    Junk(dice, folder);
+    const TemporaryFolder aside(folder);
+    std::uintmax_t used = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) used += entry.is_regular_file() ? entry.file_size() : 0;
+    const auto size = fmt::format("size={}k", used / 1024 + 1024);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
+        throw std::runtime_error(fmt::format("Cannot make a small disk: {}", std::strerror(errno)));
+    fs::copy(aside.path, folder, fs::copy_options::recursive);
+    struct statvfs disk {};
+    statvfs(folder.c_str(), &disk);
+    const auto free = std::uintmax_t(disk.f_bavail) * disk.f_bsize, room = std::uintmax_t(dice.Below(256)) * 1024;
+    Engine::Log::Info("The disk has {} KiB left", std::min(free, room) / 1024);
+    if (free > room) std::ofstream(folder / "filler") << std::string(free - room, 'f');
+}
+
 void NoHarm(Dice&, const fs::path&, Records&) {}
 
 }  // namespace
@@ -682,6 +754,11 @@ std::span<const Harm> Harms() {
         {"oddLock", NoHarm, true, SpoilLock},
         {"oddConsentOrEvents", SpoilSideFiles, true, ExpectNothingWrittenThrough},
         {"oddHome", NoHarm, true, StartWithOddHome},
+        {"takenOverWhilePlaying", NoHarm, false, TakeOverWhilePlaying, false, nullptr, "Another game is running"},
+        {"heldWhileClosing", NoHarm, true, nullptr, false, nullptr, nullptr, HoldWhileClosing},
+        {"oddUmask", SetUmask, true, ExpectOwnersFiles},
+        {"hardLinked", LinkSave, true, ExpectOtherNameUntouched},
+        {"damagedOnSmallDisk", DamageOnSmallDisk, false},
     };
     return harms;
 }

@@ -20,6 +20,11 @@ struct Harm {
     bool isKilled = false;
     /// Where set, the game must refuse to start, with a line that holds it.
     const char* refusal = nullptr;
+    /// Where set, the game must end once it has played a while after `whilePlaying`, with a line that holds it, and
+    /// write nothing more.
+    const char* ending = nullptr;
+    /// Done to the data folder just before the game loses focus and closes.
+    void (*beforeClosing)(Dice& dice, const std::filesystem::path& folder) = nullptr;
 };
 
 std::span<const Harm> Harms();
