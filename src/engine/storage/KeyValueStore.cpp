@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/Salvage.h"
+#include "engine/storage/SaveDatabase.h"
 #include "engine/storage/SideFile.h"
 
 namespace Engine {
@@ -24,32 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DatabaseError : std::runtime_error {
-    explicit DatabaseError(sqlite3* connection)
-        : runtime_error(sqlite3_errmsg(connection)),
-          code(sqlite3_errcode(connection)),
-          systemError(sqlite3_system_errno(connection)) {}
-    explicit DatabaseError(const std::string& damage) : runtime_error(damage), code(SQLITE_CORRUPT) {}
-
-    /// Also what a file whose table has another shape gives on writing.
-    bool IsDamage() const {
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
-               code == SQLITE_MISMATCH;
-    }
-
-    /// The system's reason, where it gave one, else SQLite's.
-    std::string Reason() const { return systemError ? std::strerror(systemError) : what(); }
-
-    int code;
-    int systemError = 0;
-};
-
 /// Of the file and every side file that SQLite may make beside it; the file comes last.
 constexpr const char* Suffixes[] = {"-journal", "-wal", "-shm", ""};
 constexpr const char* SideFiles[] = {"-journal", "-wal", "-shm"};
-constexpr char CreateTable[] = "CREATE TABLE IF NOT EXISTS records(key TEXT PRIMARY KEY, value TEXT)";
-/// How long another program may hold the file as the game starts.
-constexpr int HeldForAtMostMs = 3000;
 
 bool Exists(const fs::path& path) {
     std::error_code unreachable;
@@ -78,34 +56,6 @@ bool HasLog(const fs::path& file) {
     return fs::exists(log) && !fs::is_empty(log);
 }
 
-std::string UriOf(const std::string& path) {
-    std::string uri = "file:";
-    for (const unsigned char letter : path) uri += fmt::format("%{:02x}", letter);
-    return uri;
-}
-
-/// The longest path that SQLite's own way of opening files takes, with room for the side files' suffixes.
-std::size_t LongestPath() {
-    return std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - std::strlen("-journal");
-}
-
-/// SQLite's way of opening files by that name, but taking a path as it is given instead of following every link in
-/// it, so that a path through a handle on the folder stays short. Registered once for the process, as SQLite's own.
-const char* AsGiven(const char* name) {
-    static std::map<std::string, sqlite3_vfs> copies;
-    const auto [copy, isNew] = copies.try_emplace(std::string(name) + "-as-given", *sqlite3_vfs_find(name));
-    if (isNew) {
-        copy->second.zName = copy->first.c_str();
-        copy->second.xFullPathname = [](sqlite3_vfs*, const char* path, int room, char* full) {
-            if (int(std::strlen(path)) >= room) return SQLITE_CANTOPEN;
-            std::strcpy(full, path);
-            return SQLITE_OK;
-        };
-        sqlite3_vfs_register(&copy->second, 0);
-    }
-    return copy->first.c_str();
-}
-
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -117,124 +67,7 @@ void Sync(const fs::path& path, int flags) {
     if (failure) throw fs::filesystem_error("cannot be made durable", path, failure);
 }
 
-/// In a few words for the player.
-std::string TroubleOf(const std::exception& error) {
-    const auto* database = dynamic_cast<const DatabaseError*>(&error);
-    const auto* refused = dynamic_cast<const FileRefused*>(&error);
-    switch (database ? database->systemError : refused ? refused->error : 0) {
-        case ENOSPC:
-        case EDQUOT:
-            return "the disk is full";
-        case EFBIG:
-            return "the save may not grow any larger here";
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return "the save cannot be written";
-    }
-    switch (database ? database->code & 0xff : 0) {
-        case SQLITE_FULL:
-            return "the disk is full";
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return "another program holds the save";
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_CANTOPEN:
-            return "the save cannot be written";
-        default:
-            return "the disk cannot be written";
-    }
-}
-
 }  // namespace
-
-/// A connection. Every failure throws DatabaseError; closing rolls an unfinished transaction back.
-class KeyValueStore::Database {
-public:
-    using Row = std::vector<std::string>;
-
-    Database(const std::string& uri, int flags) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(uri.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
-        connection.reset(opened);
-        Check(result);
-    }
-
-    std::vector<Row> Run(const char* sql, const Row& parameters = {}) {
-        sqlite3_stmt* prepared = nullptr;
-        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr));
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-        for (int i = 0; const auto& text : parameters) {
-            Check(sqlite3_bind_text(prepared, ++i, text.data(), int(text.size()), SQLITE_STATIC));
-        }
-
-        std::vector<Row> rows;
-        while (Check(sqlite3_step(prepared)) == SQLITE_ROW) {
-            auto& row = rows.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(prepared); ++i) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
-                row.emplace_back(text ? text : "", sqlite3_column_bytes(prepared, i));
-            }
-        }
-        return rows;
-    }
-
-    /// Closing then leaves the log as it is instead of folding it into the file.
-    void LeaveLog() { sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
-
-    /// Another program's hold on the file is waited for, for a while.
-    void Wait() { sqlite3_busy_timeout(connection.get(), HeldForAtMostMs); }
-
-    /// Makes it a save, as a new file gets it.
-    void Prepare() {
-        Run("PRAGMA journal_mode = WAL");
-        Run("PRAGMA synchronous = NORMAL");
-        Run(CreateTable);
-    }
-
-    std::map<std::string, std::string> ReadRecords() {
-        // Damage to the index would show only later, as writes that fail for ever or that leave old rows behind.
-        if (const auto verdict = Run("PRAGMA integrity_check(1)").at(0).at(0); verdict != "ok") {
-            throw DatabaseError(verdict.substr(verdict.rfind('\n') + 1));
-        }
-        std::map<std::string, std::string> records;
-        const auto table =
-            Run("SELECT type = 'table' AND sql LIKE 'CREATE TABLE %' FROM sqlite_master WHERE name = 'records'");
-        if (table.empty()) return records;
-        // A view might never end, and would hide what is written.
-        if (table[0][0] != "1") throw DatabaseError("its records are no plain table");
-        // A value that is no text at all reads as the text null, which no record is: a record that is damaged, not one
-        // that was never saved.
-        for (const auto& row : Run("SELECT key, ifnull(value, 'null') FROM records")) records[row[0]] = row[1];
-        return records;
-    }
-
-    /// Anything beside the table and the index of its keys, such as a trigger, could act on what is written.
-    void ExpectNothingElse() {
-        const auto others =
-            Run("SELECT type, name FROM sqlite_master WHERE name NOT IN ('records', 'sqlite_autoindex_records_1')");
-        if (!others.empty()) throw DatabaseError(fmt::format("it holds the {} {} too", others[0][0], others[0][1]));
-    }
-
-    /// What a save does, undone at once: a file that can be read but never written is as good as damaged.
-    void TryWriting() {
-        Run("BEGIN IMMEDIATE");
-        Run(CreateTable);
-        Run("REPLACE INTO records VALUES ('', '')");
-        const bool hasArrived = !Run("SELECT 1 FROM records WHERE key = '' AND value = ''").empty();
-        Run("ROLLBACK");
-        if (!hasArrived) throw DatabaseError("what is written to it does not arrive");
-    }
-
-private:
-    int Check(int result) const {
-        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(connection.get());
-        return result;
-    }
-
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
-};
 
 KeyValueStore::KeyValueStore()
     : file(Application::DataFolder().empty() ? fs::path() : Application::DataFolder() / "save.db") {
@@ -332,7 +165,7 @@ void KeyValueStore::ReadFile() {
             return SetAside(*shared);
         }
         try {
-            Database reader(Where(file), SQLITE_OPEN_READWRITE);
+            SaveDatabase reader(Where(file), SQLITE_OPEN_READWRITE);
             reader.Wait();
             values = reader.ReadRecords();
             isRead = true;
@@ -360,7 +193,7 @@ void KeyValueStore::ReadFile() {
 /// Also where a full disk has no room for the side files that an ordinary read needs. The first way of reading keeps
 /// the log's index in memory; the second does without a log.
 void KeyValueStore::ReadWithoutWriting() {
-    Database reader(HasLog(file) ? Where(file, "unix-none") : Where(file) + "&immutable=1", SQLITE_OPEN_READONLY);
+    SaveDatabase reader(HasLog(file) ? Where(file, "unix-none") : Where(file) + "&immutable=1", SQLITE_OPEN_READONLY);
     reader.Run("PRAGMA locking_mode = EXCLUSIVE");
     values = reader.ReadRecords();
     reader.ExpectNothingElse();
@@ -384,14 +217,14 @@ void KeyValueStore::Replace() {
         SideFile(fresh, O_WRONLY | O_CREAT);
         {
             // With a rollback journal, every record is in the file itself once the transaction has ended.
-            Database writer(Where(fresh), SQLITE_OPEN_READWRITE);
+            SaveDatabase writer(Where(fresh), SQLITE_OPEN_READWRITE);
             writer.Run("PRAGMA synchronous = FULL");
             writer.Run(CreateTable);
             writer.Run("BEGIN");
             for (const auto& [key, value] : values) writer.Run("REPLACE INTO records VALUES (?, ?)", {key, value});
             writer.Run("COMMIT");
         }
-        if (Database(Where(fresh), SQLITE_OPEN_READONLY).ReadRecords() != values)
+        if (SaveDatabase(Where(fresh), SQLITE_OPEN_READONLY).ReadRecords() != values)
             throw std::runtime_error(fresh + " does not hold what was written to it");
         Sync(fresh, O_RDONLY);
     } catch (...) {
@@ -432,7 +265,7 @@ void KeyValueStore::Open() {
         // For its owner's rights, which SQLite gives its side files too.
         SideFile(file, O_WRONLY | O_CREAT);
     }
-    database = std::make_unique<Database>(Where(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    database = std::make_unique<SaveDatabase>(Where(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database->Prepare();
     known = Identify();
     // It may hold less than the game does. Rows are replaced rather than deleted first, so that the later of two copies

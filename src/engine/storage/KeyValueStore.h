@@ -20,6 +20,8 @@
 
 namespace Engine {
 
+class SaveDatabase;
+
 class KeyValueStore {
 public:
     /// Reads the whole file. One that is damaged, that is no regular file, that has other names too, or that could
@@ -56,7 +58,6 @@ public:
     Observable<>& OnCommitting() { return committing; }
 
 private:
-    class Database;
     struct FileId {
         dev_t device;
         ino_t inode;
@@ -78,8 +79,8 @@ private:
     std::string Where(const std::filesystem::path& path, const char* way = "unix");
 
     const std::filesystem::path file;
-    std::unique_ptr<Database> database;  ///< For writing; opened anew after a failure.
-    Identity known;                      ///< Of the files that `database` writes.
+    std::unique_ptr<SaveDatabase> database;  ///< For writing; opened anew after a failure.
+    Identity known;                          ///< Of the files that `database` writes.
     std::map<std::string, std::string> values;
     std::set<std::string> pendingKeys;
     std::string trouble;
