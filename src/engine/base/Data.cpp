@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/base/Errors.h"
 
@@ -54,9 +55,37 @@ static std::string TooDeepPlace(std::string_view text) {
 
 namespace {
 
-/// Builds the document as Json::parse does, and refuses an array or object that opens deeper than DeepestNesting. A
-/// parser callback could refuse it too, but it scans the enclosing container at every close. Json::sax_parse calls the
-/// functions of nlohmann::json_sax, which are not virtual here so as to cost no more than the library's own builder.
+/// While an object has fewer members than this, each name read is looked for among them. A wider object takes its
+/// further members unchecked and merges those of one name when it closes, so that reading it costs a pass over the
+/// text rather than a pass over its members for each of them.
+constexpr std::size_t LookedThrough = 32;
+
+/// Gives each name that an object repeats the place of its first member and the value of its last, as looking each up
+/// in turn would have.
+void MergeRepeatedNames(Json::object_t& object) {
+    if (object.size() <= LookedThrough) return;
+    auto& members = static_cast<Json::object_t::Container&>(object);
+    std::unordered_map<std::string_view, std::size_t> firsts(members.size());
+    std::vector<bool> isRepeated(members.size());
+    bool hasRepeats = false;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto [first, isNew] = firsts.try_emplace(members[i].first, i);
+        if (isNew) continue;
+        members[first->second].second = std::move(members[i].second);
+        isRepeated[i] = hasRepeats = true;
+    }
+    if (!hasRepeats) return;
+    Json::object_t::Container kept;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!isRepeated[i]) kept.emplace_back(members[i].first, std::move(members[i].second));
+    }
+    members.swap(kept);
+}
+
+/// Builds the document as Json::parse does, in a time that grows with the text alone, and refuses an array or object
+/// that opens deeper than DeepestNesting. A parser callback could refuse it too, but it scans the enclosing container
+/// at every close. Json::sax_parse calls the functions of nlohmann::json_sax, which are not virtual here so as to cost
+/// no more than the library's own builder.
 class Builder {
 public:
     Builder(std::string_view text, std::string_view source) : text(text), source(source) {}
@@ -71,10 +100,14 @@ public:
 
     bool start_object(std::size_t) { return Open(Json::value_t::object); }
     bool key(std::string& name) {
-        member = &open.back()->get_ref<Json::object_t&>()[name];
+        auto& object = open.back()->get_ref<Json::object_t&>();
+        member = object.size() < LookedThrough
+                     ? &object[name]
+                     : &static_cast<Json::object_t::Container&>(object).emplace_back(std::move(name), nullptr).second;
         return true;
     }
     bool end_object() {
+        MergeRepeatedNames(open.back()->get_ref<Json::object_t&>());
         open.pop_back();
         return true;
     }
