@@ -116,13 +116,22 @@ TEST_F(PersistenceTest, AnInvalidRecordIsKeptAsideAndStartsFresh) {
 }
 
 TEST_F(PersistenceTest, AWideRecordIsReadWhole) {
-    constexpr int Rewards = 200'000;  // Minutes to read, for a parser that looks through a list at each of its items.
-    std::string queue;
-    for (int i = 0; i < Rewards; ++i) queue += R"({"ID":"Coins_Small","rewardType":1,"amount":50},)";
+    // Minutes to read, for a parser that looks through a list at each of its items, or through an object at each of
+    // its members for one of the same name.
+    constexpr int Width = 200'000;
+    std::string queue, members;
+    for (int i = 0; i < Width; ++i) {
+        queue += R"({"ID":"Coins_Small","rewardType":1,"amount":50},)";
+        members += fmt::format(R"("unknown{}":{{"value":{}}},)", i, i);
+    }
     queue.back() = ']';
     Store().Save("LootboxState", R"({"queue":[)" + queue + "}");
+    // A member named again has the value given last.
+    Store().Save("InventoryState", R"({"coins":{"value":1},)" + members + R"("gems":{"value":2},"coins":{"value":3}})");
     StartCore();
-    EXPECT_EQ(Blackboard::lootbox().queue().size(), Rewards);
+    EXPECT_EQ(Blackboard::lootbox().queue().size(), Width);
+    EXPECT_EQ(Blackboard::Inventory().coins.Value(), 3);
+    EXPECT_EQ(Blackboard::Inventory().gems.Value(), 2);
 }
 
 TEST_F(PersistenceTest, ValuesOutOfRangeBecomeTheNearestSoundOnes) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/base/Errors.h"
 
@@ -54,40 +55,111 @@ static std::string TooDeepPlace(std::string_view text) {
 
 namespace {
 
-/// Builds the document as the plain parser does, and refuses an array or object that opens deeper than
-/// DeepestNesting. A parser callback would do the same, but it scans the enclosing container at every close.
-class ShallowParser : public nlohmann::detail::json_sax_dom_parser<Json> {
-public:
-    ShallowParser(Json& document, std::string_view text, std::string_view source)
-        : json_sax_dom_parser(document), text(text), source(source) {}
+/// While an object has fewer members than this, each name read is looked for among them. A wider object takes its
+/// further members unchecked and merges those of one name when it closes, so that reading it costs a pass over the
+/// text rather than a pass over its members for each of them.
+constexpr std::size_t LookedThrough = 32;
 
-    bool start_object(std::size_t elements) { return Open() && json_sax_dom_parser::start_object(elements); }
-    bool start_array(std::size_t elements) { return Open() && json_sax_dom_parser::start_array(elements); }
-    bool end_object() { return --depth, json_sax_dom_parser::end_object(); }
-    bool end_array() { return --depth, json_sax_dom_parser::end_array(); }
+/// Gives each name that an object repeats the place of its first member and the value of its last, as looking each up
+/// in turn would have.
+void MergeRepeatedNames(Json::object_t& object) {
+    if (object.size() <= LookedThrough) return;
+    auto& members = static_cast<Json::object_t::Container&>(object);
+    std::unordered_map<std::string_view, std::size_t> firsts(members.size());
+    std::vector<bool> isRepeated(members.size());
+    bool hasRepeats = false;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto [first, isNew] = firsts.try_emplace(members[i].first, i);
+        if (isNew) continue;
+        members[first->second].second = std::move(members[i].second);
+        isRepeated[i] = hasRepeats = true;
+    }
+    if (!hasRepeats) return;
+    Json::object_t::Container kept;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!isRepeated[i]) kept.emplace_back(members[i].first, std::move(members[i].second));
+    }
+    members.swap(kept);
+}
+
+/// Builds the document as Json::parse does, in a time that grows with the text alone, and refuses an array or object
+/// that opens deeper than DeepestNesting. A parser callback could refuse it too, but it scans the enclosing container
+/// at every close. Json::sax_parse calls the functions of nlohmann::json_sax, which are not virtual here so as to cost
+/// no more than the library's own builder.
+class Builder {
+public:
+    Builder(std::string_view text, std::string_view source) : text(text), source(source) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool key(std::string& name) {
+        auto& object = open.back()->get_ref<Json::object_t&>();
+        member = object.size() < LookedThrough
+                     ? &object[name]
+                     : &static_cast<Json::object_t::Container&>(object).emplace_back(std::move(name), nullptr).second;
+        return true;
+    }
+    bool end_object() {
+        MergeRepeatedNames(open.back()->get_ref<Json::object_t&>());
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_array() {
+        open.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) {
+        throw ContentError(fmt::format("{}: {}", source, error.what()));
+    }
+
+    Json document;
 
 private:
-    bool Open() {
-        if (++depth <= DeepestNesting) return true;
-        throw ContentError(
-            fmt::format("{}: nested more than {} deep at {}", source, DeepestNesting, TooDeepPlace(text)));
+    /// Puts the value where the text has come to, and gives its place.
+    template <class Value>
+    Json& Place(Value&& value) {
+        if (open.empty()) return document = Json(std::forward<Value>(value));
+        if (open.back()->is_array()) {
+            return open.back()->get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+        }
+        return *member = Json(std::forward<Value>(value));
+    }
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(std::forward<Value>(value));
+        return true;
+    }
+    bool Open(Json::value_t container) {
+        if (open.size() == DeepestNesting) {
+            throw ContentError(
+                fmt::format("{}: nested more than {} deep at {}", source, DeepestNesting, TooDeepPlace(text)));
+        }
+        open.push_back(&Place(container));
+        return true;
     }
 
     std::string_view text, source;
-    int depth = 0;
+    /// The arrays and objects that have opened and not closed, outermost first.
+    std::vector<Json*> open;
+    /// Where the value of the object's latest member goes.
+    Json* member = nullptr;
 };
 
 }  // namespace
 
 Json ParseJson(std::string_view text, std::string_view source) {
-    Json document;
-    ShallowParser parser(document, text, source);
-    try {
-        Json::sax_parse(text, &parser);
-    } catch (const Json::exception& error) {
-        throw ContentError(fmt::format("{}: {}", source, error.what()));
-    }
-    return document;
+    Builder builder(text, source);
+    Json::sax_parse(text, &builder);
+    return std::move(builder.document);
 }
 
 Data Data::Parse(std::string_view text, std::string source) {

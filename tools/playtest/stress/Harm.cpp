@@ -133,14 +133,18 @@ void Deepen(Dice& dice, std::string& text) {
     text = "{\"deep\":" + std::string(depth, '[') + std::string(depth, ']') + rest;
 }
 
-/// Valid JSON, as wide as no record is: a member before the others, a list of up to three hundred thousand objects.
+/// Valid JSON, as wide as no record is: a member before the others that is a list of up to three hundred thousand
+/// objects or an object of as many members, or as many members before the record's own.
 void Widen(Dice& dice, std::string& text) {
     const auto width = std::size_t(dice.Magnitude(8, 300'000));
-    std::string list = "[";
-    for (std::size_t i = 0; i < width; ++i) list += "{\"a\":1},";
-    list.back() = ']';
+    const int shape = dice.Below(3);
+    std::string wide;
+    for (std::size_t i = 0; i < width; ++i) wide += shape == 0 ? "{\"a\":1}," : fmt::format("\"wide{}\":1,", i);
+    wide.pop_back();
+    if (shape == 0) wide = "\"wide\":[" + wide + ']';
+    if (shape == 1) wide = "\"wide\":{" + wide + '}';
     const auto rest = text == "{}" ? "}" : ',' + text.substr(1);
-    text = "{\"wide\":" + list + rest;
+    text = '{' + wide + rest;
 }
 
 /// Values that are no text at all, as another program may leave them.
