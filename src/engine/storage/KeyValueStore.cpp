@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -178,8 +179,11 @@ void KeyValueStore::ReadFile() {
                 isRead = true;
             }
             // As after a run of the game with the rights of another user: a new file in its place can be written, if
-            // the folder can. Other trouble, such as a full disk, is told of by writing, if it lasts.
-            if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN) {
+            // the folder can. Other trouble, such as a full disk or too many open files, is told of by writing, if it
+            // lasts.
+            const bool isShortOfMeans = error.systemError == EMFILE || error.systemError == ENFILE ||
+                                        error.systemError == ENOMEM || error.systemError == ENOSPC;
+            if (error.code == SQLITE_READONLY || (error.code == SQLITE_CANTOPEN && !isShortOfMeans)) {
                 SetAside(fmt::format("{} cannot be written ({})", file.string(), error.what()));
             }
         }

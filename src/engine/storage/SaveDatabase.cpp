@@ -145,6 +145,9 @@ std::string TroubleOf(const std::exception& error) {
             return "the disk is full";
         case EFBIG:
             return "the save may not grow any larger here";
+        case EMFILE:
+        case ENFILE:
+            return "too many files are open";
         case EACCES:
         case EPERM:
         case EROFS:
