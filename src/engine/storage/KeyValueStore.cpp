@@ -132,6 +132,8 @@ void KeyValueStore::Commit() {
 }
 
 void KeyValueStore::Close() {
+    // Without a folder, or once another game has taken it, there is nothing to wait for.
+    if (isFileOffLimits) return;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(HeldForAtMostMs);
     for (Commit(); !trouble.empty() && std::chrono::steady_clock::now() < end; Commit())
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
