@@ -58,8 +58,8 @@ std::filesystem::path FindDataFolder() {
 
 /// Whether the file open at `descriptor` is still the one at `path`.
 bool IsStill(int descriptor, const std::filesystem::path& path) {
-    struct stat held {
-    }, named{};
+    struct stat held {};
+    struct stat named {};
     return fstat(descriptor, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }
